@@ -1,0 +1,23 @@
+#pragma once
+// The Win32 message loop and the hidden top-level application window.
+
+#include "ui/application.h"
+
+namespace dorv::ui {
+
+class TWin32Loop final : public IMessageLoop {
+ public:
+  ~TWin32Loop() override;
+  void Initialize(TApplication& application) override;
+  void SetTitle(const std::wstring& title) override;
+  void Run() override;
+  void Wake() override;
+  void Quit() override;
+  void* Handle() const override { return FHandle; }
+
+ private:
+  TApplication* FApplication = nullptr;
+  void* FHandle = nullptr;
+};
+
+}  // namespace dorv::ui
