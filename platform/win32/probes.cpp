@@ -4,6 +4,8 @@
 
 #include <shellapi.h>
 
+#include "platform/pe_environment.h"
+
 namespace dorv::win32 {
 namespace {
 
