@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -91,11 +92,22 @@ class IRegistry {
   virtual bool WriteRegInteger(TRegistryRoot root, const std::wstring& path,
                                const std::wstring& name, std::int32_t value, bool createOnOpen,
                                std::uint32_t access) = 0;
-  // True when the value exists, whatever its type.
-  virtual bool RegValueExists(TRegistryRoot root, const std::wstring& path,
-                              const std::wstring& name, std::uint32_t access) = 0;
+  // The REG_ type of an existing value; nullopt when the key or the value is missing.
+  virtual std::optional<std::uint32_t> RegValueType(TRegistryRoot root, const std::wstring& path,
+                                                    const std::wstring& name,
+                                                    std::uint32_t access) = 0;
   virtual bool DeleteRegValue(TRegistryRoot root, const std::wstring& path,
                               const std::wstring& name, std::uint32_t access) = 0;
+};
+
+class IModuleStrings {
+ public:
+  virtual ~IModuleStrings() = default;
+  // Loads a module file as a module and reads string `id` of its string table, provided the
+  // table block `block` is there; nullopt when the module or the block is missing. Strings are
+  // cut to 254 characters.
+  virtual std::optional<std::wstring> LoadModuleString(const std::wstring& module,
+                                                       std::uint32_t block, std::uint32_t id) = 0;
 };
 
 }  // namespace dorv
