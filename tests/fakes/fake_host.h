@@ -1,5 +1,6 @@
 #pragma once
-// Fakes of the host views for native tests.
+// Fakes of the host views for native tests: environment and probes here, files, processes,
+// registry and resources in their own headers.
 
 #include <map>
 #include <set>
@@ -7,6 +8,11 @@
 
 #include "platform/host.h"
 #include "platform/text.h"
+#include "tests/fakes/fake_file_system.h"
+#include "tests/fakes/fake_module_strings.h"
+#include "tests/fakes/fake_processes.h"
+#include "tests/fakes/fake_registry.h"
+#include "tests/fakes/fake_resources.h"
 
 namespace dorv::test {
 
