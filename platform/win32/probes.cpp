@@ -47,7 +47,9 @@ int GetOsMajorVersion() {
   return static_cast<int>(record.dwMajorVersion);
 }
 
-bool IsPeEnvironment() { return dorv::IsPeEnvironment(TEnvironment{}, TFileProbe{}); }
+bool IsPeEnvironment() {
+  return dorv::IsPeEnvironment(TEnvironment{}, TFileProbe{});
+}
 
 bool IsWindows64() {
   HMODULE kernel = GetModuleHandleW(L"KERNEL32.DLL");
@@ -66,7 +68,9 @@ bool IsWindows64() {
          info.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_IA64;
 }
 
-void DisableFsRedirection() { CallRedirection("Wow64DisableWow64FsRedirection", &SavedRedirection); }
+void DisableFsRedirection() {
+  CallRedirection("Wow64DisableWow64FsRedirection", &SavedRedirection);
+}
 
 void RevertFsRedirection() {
   HMODULE kernel = GetModuleHandleW(L"kernel32.dll");

@@ -1,0 +1,76 @@
+#include "platform/win32/file_system.h"
+
+#include <windows.h>
+
+#include "platform/folder_tree.h"
+#include "platform/win32/probes.h"
+
+namespace dorv::win32 {
+namespace {
+
+std::wstring WithoutTrailingSeparators(std::wstring path) {
+  while (path.size() > 1 && (path.back() == L'\\' || path.back() == L'/')) path.pop_back();
+  return path;
+}
+
+class TWin32TreeHost final : public IFolderTreeHost {
+ public:
+  std::vector<TFindEntry> ListFolder(const std::wstring& folder) override {
+    return FindEntries(folder + L"*.*");
+  }
+  bool IsLink(const std::wstring& path) override {
+    const DWORD attributes = GetFileAttributesW(WithoutTrailingSeparators(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+  }
+  bool RemoveFile(const std::wstring& path) override { return DeleteFileW(path.c_str()) != 0; }
+  bool RemoveFolder(const std::wstring& path) override {
+    return RemoveDirectoryW(path.c_str()) != 0;
+  }
+};
+
+}  // namespace
+
+std::vector<TFindEntry> FindEntries(const std::wstring& pattern) {
+  std::vector<TFindEntry> entries;
+  WIN32_FIND_DATAW data;
+  HANDLE find = FindFirstFileW(pattern.c_str(), &data);
+  if (find == INVALID_HANDLE_VALUE) return entries;
+  do {
+    entries.push_back({data.cFileName, data.dwFileAttributes});
+  } while (FindNextFileW(find, &data));
+  FindClose(find);
+  return entries;
+}
+
+bool DeleteFolderTree(const std::wstring& folder) {
+  TWin32TreeHost host;
+  return dorv::DeleteFolderTree(folder, host);
+}
+
+bool CreateFolderChain(const std::wstring& folder) {
+  const std::wstring path = WithoutTrailingSeparators(folder);
+  if (path.empty()) return false;
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  const std::size_t slash = path.find_last_of(L"\\/");
+  if (slash != std::wstring::npos && slash > 0 && !CreateFolderChain(path.substr(0, slash))) {
+    return false;
+  }
+  // Another thread or process may have made it in between.
+  return CreateDirectoryW(path.c_str(), nullptr) != 0 || GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
+bool TWin32FileSystem::FileExists(std::wstring_view path) const {
+  return TFileProbe{}.FileExists(path);
+}
+
+bool TWin32FileSystem::Copy(const std::wstring& from, const std::wstring& to, bool failIfExists) {
+  return CopyFileW(from.c_str(), to.c_str(), failIfExists ? TRUE : FALSE) != 0;
+}
+
+bool TWin32FileSystem::Remove(const std::wstring& path) {
+  return DeleteFileW(path.c_str()) != 0;
+}
+
+}  // namespace dorv::win32

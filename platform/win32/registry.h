@@ -1,0 +1,62 @@
+#pragma once
+// Registry value helpers. Each call opens what it needs, closes it before returning and reports
+// failure only through its result. Of the access masks given to the readers and to
+// CreateRegKey only the view bits (KEY_WOW64_64KEY, KEY_WOW64_32KEY) count.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/host.h"
+
+struct HKEY__;
+
+namespace dorv::win32 {
+
+using TRootKey = HKEY__*;
+
+TRootKey RootKey(TRegistryRoot root);
+
+bool CreateRegKey(TRootKey root, const std::wstring& path, std::uint32_t access);
+void ReadRegString(TRootKey root, const std::wstring& path, const std::wstring& name,
+                   std::uint32_t access, std::wstring& value);
+std::int32_t ReadRegInteger(TRootKey root, const std::wstring& path, const std::wstring& name,
+                            std::uint32_t access);
+bool WriteRegInteger(TRootKey root, const std::wstring& path, const std::wstring& name,
+                     std::int32_t value, bool createOnOpen, std::uint32_t access);
+std::optional<std::uint32_t> RegValueType(TRootKey root, const std::wstring& path,
+                                          const std::wstring& name, std::uint32_t access);
+bool DeleteRegValue(TRootKey root, const std::wstring& path, const std::wstring& name,
+                    std::uint32_t access);
+
+class TWin32Registry final : public IRegistry {
+ public:
+  bool CreateRegKey(TRegistryRoot root, const std::wstring& path, std::uint32_t access) override {
+    return win32::CreateRegKey(RootKey(root), path, access);
+  }
+  std::wstring ReadRegString(TRegistryRoot root, const std::wstring& path, const std::wstring& name,
+                             std::uint32_t access) override {
+    std::wstring value;
+    win32::ReadRegString(RootKey(root), path, name, access, value);
+    return value;
+  }
+  std::int32_t ReadRegInteger(TRegistryRoot root, const std::wstring& path,
+                              const std::wstring& name, std::uint32_t access) override {
+    return win32::ReadRegInteger(RootKey(root), path, name, access);
+  }
+  bool WriteRegInteger(TRegistryRoot root, const std::wstring& path, const std::wstring& name,
+                       std::int32_t value, bool createOnOpen, std::uint32_t access) override {
+    return win32::WriteRegInteger(RootKey(root), path, name, value, createOnOpen, access);
+  }
+  std::optional<std::uint32_t> RegValueType(TRegistryRoot root, const std::wstring& path,
+                                            const std::wstring& name,
+                                            std::uint32_t access) override {
+    return win32::RegValueType(RootKey(root), path, name, access);
+  }
+  bool DeleteRegValue(TRegistryRoot root, const std::wstring& path, const std::wstring& name,
+                      std::uint32_t access) override {
+    return win32::DeleteRegValue(RootKey(root), path, name, access);
+  }
+};
+
+}  // namespace dorv::win32
