@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "platform/registry_access.h"
 #include "platform/text.h"
 
 namespace dorv {
 namespace {
 
-constexpr std::uint32_t kAllAccess = 0xF003F;
-constexpr std::uint32_t kRegDword = 4;
+constexpr std::uint32_t kAllAccess = kKeyAllAccess;
 constexpr std::uint32_t kBrandingBlock = 23;
 constexpr std::uint32_t kProductNameString = 354;
 const std::wstring kSetupKey = L"SYSTEM\\Setup";

@@ -1,0 +1,183 @@
+#include "app/setup_state_guard.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/registry_access.h"
+#include "tests/unit/app/install_fixture.h"
+
+namespace dorv {
+namespace {
+
+using test::TInstallFixture;
+
+TEST(FirstTwoWords, SplitsLikeADelimitedList) {
+  const struct {
+    const wchar_t* Text;
+    const wchar_t* Expected;
+  } cases[] = {
+      {L"Windows 11 Pro", L"Windows 11"},
+      {L"Windows 10 Enterprise", L"Windows 10"},
+      {L"Windows 11", L"Windows 11"},
+      {L"Windows", L""},
+      {L"", L""},
+      {L"   \t Windows    11  Home", L"Windows 11"},
+      {L"Windows,11", L"Windows 11"},
+      {L"Windows , 11", L"Windows 11"},
+      {L"Windows,,11", L""},
+      {L",Windows 11", L""},
+      {L"\"Windows 11\" Pro", L"Windows 11 Pro"},
+      {L"\"Win\"\"dows\" 11", L"Win\"dows 11"},
+      {L"\"Windows\"11", L"Windows 11"},
+      {L"Windows,", L""},
+      {L"Windows\x0001" L"11", L"Windows 11"},
+      {L"Windows Server 2022", L"Windows Server"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FirstTwoWords(c.Text), c.Expected) << c.Text;
+}
+
+struct TGuardFixture : TInstallFixture {
+  TSetupStateHost GuardHost{Environment, Files, Probes, Registry, Modules};
+  const std::wstring Branding = L"C:\\Windows\\Branding\\Basebrd\\";
+  TGuardFixture() { Environment.Values[L"SystemDrive"] = L"C:"; }
+  void Brand(const std::wstring& locale, const std::wstring& name) {
+    Files.AddFile(Branding + locale + L"\\basebrd.dll.mui");
+    Modules.Add(Branding + locale + L"\\basebrd.dll.mui", 354, name);
+  }
+};
+
+TEST(SetupStateGuard, ProductNameFromTheFirstBrandingFolderThatExists) {
+  {
+    TGuardFixture f;
+    f.Brand(L"zh-CN", L"Windows 10 Pro");
+    f.Brand(L"en-US", L"Windows 11 Pro");
+    EXPECT_EQ(GetWindowsProductName(L"C:", f.Files, f.Registry, f.Modules), L"Windows 11");
+  }
+  {
+    TGuardFixture f;
+    f.Brand(L"zh-CN", L"Windows 11 专业版");
+    EXPECT_EQ(GetWindowsProductName(L"C:", f.Files, f.Registry, f.Modules), L"Windows 11");
+  }
+  {
+    // Neither folder: the locale of the default user names it, existence unchecked.
+    TGuardFixture f;
+    f.Registry.SetString(TRegistryRoot::Users, L".DEFAULT\\Control Panel\\International",
+                         L"LocaleName", L"de-DE");
+    f.Modules.Add(f.Branding + L"de-DE\\basebrd.dll.mui", 354, L"Windows 11 Pro");
+    EXPECT_EQ(GetWindowsProductName(L"C:", f.Files, f.Registry, f.Modules), L"Windows 11");
+    EXPECT_EQ(f.Modules.Loaded, (std::vector<std::wstring>{f.Branding + L"de-DE\\basebrd.dll.mui"}));
+  }
+  {
+    // An empty locale name: two separators in a row, handed on unchanged.
+    TGuardFixture f;
+    EXPECT_EQ(GetWindowsProductName(L"C:", f.Files, f.Registry, f.Modules), L"");
+    EXPECT_EQ(f.Modules.Loaded, (std::vector<std::wstring>{f.Branding + L"\\basebrd.dll.mui"}));
+  }
+  {
+    // A module without the string block, and a one-word name.
+    TGuardFixture f;
+    f.Files.AddFile(f.Branding + L"en-US\\basebrd.dll.mui");
+    f.Modules.Add(f.Branding + L"en-US\\basebrd.dll.mui", 100, L"Windows 11 Pro");
+    EXPECT_EQ(GetWindowsProductName(L"C:", f.Files, f.Registry, f.Modules), L"");
+    TGuardFixture g;
+    g.Brand(L"en-US", L"Windows");
+    EXPECT_EQ(GetWindowsProductName(L"C:", g.Files, g.Registry, g.Modules), L"");
+  }
+}
+
+TEST(SetupStateGuard, AppliesOnlyUnattendedOnWindows11) {
+  const struct {
+    bool Unattended;
+    int Major;
+    const wchar_t* Product;
+    bool Expected;
+  } cases[] = {
+      {true, 10, L"Windows 11 Pro", true},   {false, 10, L"Windows 11 Pro", false},
+      {true, 10, L"Windows 10 Pro", false},  {true, 5, L"Windows 11 Pro", false},
+      {true, 0, L"Windows 11 Pro", false},   {true, 6, L"windows 11 home", true},
+      {true, 10, L"Windows 2011 x", false},
+  };
+  for (const auto& c : cases) {
+    TGuardFixture f;
+    f.Probes.MajorVersion = c.Major;
+    f.Brand(L"en-US", c.Product);
+    EXPECT_EQ(TSetupStateGuard::Applies(c.Unattended, f.GuardHost), c.Expected)
+        << c.Unattended << " " << c.Major << " " << c.Product;
+  }
+}
+
+TEST(SetupStateGuard, LiftZeroesBothValuesAndRestorePutsThemBack) {
+  TGuardFixture f;
+  const auto hklm = TRegistryRoot::LocalMachine;
+  f.Registry.SetDword(hklm, L"SYSTEM\\Setup", L"OOBEInProgress", 1);
+  f.Registry.SetDword(hklm, L"SYSTEM\\Setup", L"SystemSetupInProgress", 1);
+  TSetupStateGuard guard;
+  guard.Lift(f.Registry);
+  EXPECT_TRUE(guard.SetupStateLifted());
+  EXPECT_EQ(guard.SavedOOBEInProgress(), 1);
+  EXPECT_EQ(f.Registry.ReadRegInteger(hklm, L"SYSTEM\\Setup", L"OOBEInProgress", kKeyAllAccess), 0);
+  EXPECT_EQ(
+      f.Registry.ReadRegInteger(hklm, L"SYSTEM\\Setup", L"SystemSetupInProgress", kKeyAllAccess),
+      0);
+  guard.Restore(f.Registry);
+  EXPECT_EQ(f.Registry.ReadRegInteger(hklm, L"SYSTEM\\Setup", L"OOBEInProgress", kKeyAllAccess), 1);
+  EXPECT_EQ(
+      f.Registry.ReadRegInteger(hklm, L"SYSTEM\\Setup", L"SystemSetupInProgress", kKeyAllAccess),
+      1);
+  EXPECT_TRUE(guard.SetupStateLifted());
+}
+
+TEST(SetupStateGuard, RestoreRemovesAMissingValueAndLeavesAnotherTypeAlone) {
+  TGuardFixture f;
+  const auto hklm = TRegistryRoot::LocalMachine;
+  f.Registry.SetString(hklm, L"SYSTEM\\Setup", L"SystemSetupInProgress", L"text");
+  f.Registry.SetDword(hklm, L"SYSTEM\\Setup", L"Other", 7);
+  TSetupStateGuard guard;
+  guard.Lift(f.Registry);
+  EXPECT_EQ(guard.SavedOOBEInProgress(), -1);
+  EXPECT_EQ(guard.SavedSystemSetupInProgress(), -1);
+  EXPECT_EQ(f.Registry.ReadRegInteger(hklm, L"SYSTEM\\Setup", L"OOBEInProgress", kKeyAllAccess), 0);
+  guard.Restore(f.Registry);
+  EXPECT_FALSE(f.Registry.Value(hklm, L"SYSTEM\\Setup", L"OOBEInProgress").has_value());
+  EXPECT_EQ(
+      f.Registry.ReadRegInteger(hklm, L"SYSTEM\\Setup", L"SystemSetupInProgress", kKeyAllAccess),
+      0)
+      << "the lift's 0 stays; -1 is never written";
+  EXPECT_EQ(f.Registry.ReadRegInteger(hklm, L"SYSTEM\\Setup", L"Other", kKeyAllAccess), 7);
+}
+
+TEST(SetupStateGuard, StoredMinusOneIsWrittenBack) {
+  TGuardFixture f;
+  const auto hklm = TRegistryRoot::LocalMachine;
+  f.Registry.SetDword(hklm, L"SYSTEM\\Setup", L"OOBEInProgress", 0xFFFFFFFF);
+  TSetupStateGuard guard;
+  guard.Lift(f.Registry);
+  guard.Restore(f.Registry);
+  EXPECT_EQ(f.Registry.ReadRegInteger(hklm, L"SYSTEM\\Setup", L"OOBEInProgress", kKeyAllAccess),
+            -1);
+}
+
+TEST(SetupStateGuard, InstallRunLiftsAroundTheStepsAndTerminationRestores) {
+  TGuardFixture f;
+  const auto hklm = TRegistryRoot::LocalMachine;
+  f.Registry.SetDword(hklm, L"SYSTEM\\Setup", L"OOBEInProgress", 1);
+  f.Registry.SetDword(hklm, L"SYSTEM\\Setup", L"SystemSetupInProgress", 1);
+  f.Brand(L"en-US", L"Windows 11 Enterprise");
+  f.State.Unattended = true;
+  std::vector<std::int32_t> seen;
+  f.Processes.OnRun = [&](const test::TCommand&) {
+    seen.push_back(
+        f.Registry.ReadRegInteger(hklm, L"SYSTEM\\Setup", L"OOBEInProgress", kKeyAllAccess));
+  };
+  f.View.Selected = {false, true, false, false, false, false, true, false};
+  f.Run();
+  ASSERT_FALSE(seen.empty());
+  for (std::int32_t value : seen) EXPECT_EQ(value, 0);
+  EXPECT_TRUE(f.Sequence.Guard().SetupStateLifted());
+  EXPECT_EQ(f.Registry.ReadRegInteger(hklm, L"SYSTEM\\Setup", L"OOBEInProgress", kKeyAllAccess), 1);
+  EXPECT_EQ(
+      f.Registry.ReadRegInteger(hklm, L"SYSTEM\\Setup", L"SystemSetupInProgress", kKeyAllAccess),
+      1);
+}
+
+}  // namespace
+}  // namespace dorv
