@@ -17,6 +17,8 @@ function(dorv_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE dorv_options ${ARG_LIBRARIES} GTest::gtest_main GTest::gmock)
   if(WIN32)
+    # -municode makes wmain the entry point; GoogleTest's own main would not be called.
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/win/gtest_wmain.cpp)
     target_link_options(${name} PRIVATE -mconsole)
     add_test(NAME ${name} COMMAND ${name})
     set(env DORV_WINE_ROOT=${DORV_WINE_ROOT})
