@@ -1,0 +1,158 @@
+#include "raster/image_decoder.h"
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+
+#include "raster/memory_backend.h"
+#include "stb_image.h"
+
+namespace dorv::raster {
+namespace {
+
+std::uint32_t BigEndian32(const unsigned char* p) {
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+         std::uint32_t{p[3]};
+}
+
+std::uint32_t BigEndian16(const unsigned char* p) {
+  return (std::uint32_t{p[0]} << 8) | std::uint32_t{p[1]};
+}
+
+constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+// A sample of BitDepth bits widened or narrowed to 8 bits as the decoder does it.
+std::uint8_t ToEightBits(std::uint32_t sample, std::uint32_t bitDepth) {
+  switch (bitDepth) {
+    case 1:
+      return static_cast<std::uint8_t>(sample * 0xFF);
+    case 2:
+      return static_cast<std::uint8_t>(sample * 0x55);
+    case 4:
+      return static_cast<std::uint8_t>(sample * 0x11);
+    case 16:
+      return static_cast<std::uint8_t>(sample >> 8);
+    default:
+      return static_cast<std::uint8_t>(sample);
+  }
+}
+
+// Reads the header and the transparency chunk of a PNG stream; this only walks the chunk list,
+// the pixels are left to the decoder. Returns false for a damaged chunk list.
+bool ScanPngTransparency(const unsigned char* data, std::size_t size, TDecodedImage& image) {
+  std::size_t pos = sizeof(kPngSignature);
+  std::uint32_t bitDepth = 0;
+  std::uint32_t colorType = 0;
+  bool haveHeader = false;
+  std::vector<std::array<std::uint8_t, 3>> palette;
+  while (pos + 8 <= size) {
+    const std::uint32_t length = BigEndian32(data + pos);
+    const unsigned char* type = data + pos + 4;
+    const unsigned char* body = data + pos + 8;
+    if (length > size - pos - 8) return false;
+    if (std::memcmp(type, "IHDR", 4) == 0) {
+      if (length < 13) return false;
+      bitDepth = body[8];
+      colorType = body[9];
+      haveHeader = true;
+    } else if (std::memcmp(type, "PLTE", 4) == 0) {
+      for (std::uint32_t i = 0; i + 3 <= length; i += 3)
+        palette.push_back({body[i], body[i + 1], body[i + 2]});
+    } else if (std::memcmp(type, "tRNS", 4) == 0 && haveHeader) {
+      if (colorType == 0 && length >= 2) {
+        const std::uint8_t grey = ToEightBits(BigEndian16(body), bitDepth);
+        image.Transparency = TPngTransparency::SingleColor;
+        image.TransparentColor = Color32(grey, grey, grey);
+      } else if (colorType == 2 && length >= 6) {
+        image.Transparency = TPngTransparency::SingleColor;
+        image.TransparentColor = Color32(ToEightBits(BigEndian16(body), bitDepth),
+                                         ToEightBits(BigEndian16(body + 2), bitDepth),
+                                         ToEightBits(BigEndian16(body + 4), bitDepth));
+      } else if (colorType == 3) {
+        std::uint32_t transparent = 0, partial = 0, index = 0;
+        for (std::uint32_t i = 0; i < length; ++i) {
+          if (body[i] == 0) {
+            ++transparent;
+            index = i;
+          } else if (body[i] != 0xFF) {
+            ++partial;
+          }
+        }
+        if (transparent == 1 && partial == 0 && index < palette.size()) {
+          image.Transparency = TPngTransparency::SingleColor;
+          image.TransparentColor = Color32(palette[index][0], palette[index][1], palette[index][2]);
+        } else if (transparent + partial > 0) {
+          image.Transparency = TPngTransparency::PartialWithoutAlpha;
+        }
+      }
+    } else if (std::memcmp(type, "IDAT", 4) == 0 || std::memcmp(type, "IEND", 4) == 0) {
+      break;
+    }
+    pos += 12 + std::size_t{length};
+  }
+  if (!haveHeader) return false;
+  if (colorType == 4 || colorType == 6) image.Transparency = TPngTransparency::AlphaChannel;
+  return true;
+}
+
+}  // namespace
+
+bool DecodeImage(const unsigned char* Data, std::size_t Size, TDecodedImage& Image,
+                 std::string& Error) {
+  Image = TDecodedImage{};
+  if (Size > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    Error = "Image file is too large";
+    return false;
+  }
+  const int length = static_cast<int>(Size);
+  int width = 0, height = 0, channels = 0;
+  if (stbi_info_from_memory(Data, length, &width, &height, &channels) == 0) {
+    Error = std::string("Unsupported or damaged image: ") + stbi_failure_reason();
+    return false;
+  }
+  if (SurfaceBytes(width, height) == 0) {
+    Error = "Image is too large";
+    return false;
+  }
+  Image.IsPng =
+      Size >= sizeof(kPngSignature) && std::memcmp(Data, kPngSignature, sizeof(kPngSignature)) == 0;
+  if (Image.IsPng && !ScanPngTransparency(Data, Size, Image)) {
+    Error = "Damaged PNG image";
+    return false;
+  }
+  std::unique_ptr<stbi_uc, void (*)(void*)> rgba(
+      stbi_load_from_memory(Data, length, &width, &height, &channels, 4), stbi_image_free);
+  if (!rgba) {
+    Error = std::string("Damaged image: ") + stbi_failure_reason();
+    return false;
+  }
+  Image.Width = width;
+  Image.Height = height;
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  Image.Pixels.resize(count);
+  const stbi_uc* p = rgba.get();
+  for (std::size_t i = 0; i < count; ++i, p += 4) {
+    Image.Pixels[i] = Color32(p[0], p[1], p[2], p[3]);
+  }
+  return true;
+}
+
+bool ReadFileBytes(const std::wstring& FileName, std::vector<unsigned char>& Data) {
+  std::ifstream file(std::filesystem::path(FileName), std::ios::binary);
+  if (!file) return false;
+  return ReadStreamBytes(file, Data);
+}
+
+bool ReadStreamBytes(std::istream& Stream, std::vector<unsigned char>& Data) {
+  Data.clear();
+  char buffer[65536];
+  while (Stream.read(buffer, sizeof(buffer)) || Stream.gcount() > 0) {
+    Data.insert(Data.end(), buffer, buffer + Stream.gcount());
+  }
+  return !Stream.bad();
+}
+
+}  // namespace dorv::raster
