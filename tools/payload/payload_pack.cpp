@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+#include "payload/unpack_payload.h"
+
 namespace dorv {
 namespace {
 
@@ -42,6 +44,13 @@ TPackResult Run(const std::vector<std::string>& arguments, const fs::path& direc
 
 }  // namespace
 
+std::string PayloadPasswordSwitch() {
+  std::string text = "-p";
+  // The password is plain ASCII.
+  for (const wchar_t* c = kPayloadPassword; *c != L'\0'; ++c) text += static_cast<char>(*c);
+  return text;
+}
+
 TPackResult PackPayload(const fs::path& folder, const fs::path& archive,
                         const std::string& sevenZip) {
   std::error_code error;
@@ -61,7 +70,7 @@ TPackResult PackPayload(const fs::path& folder, const fs::path& archive,
   std::sort(entries.begin(), entries.end());
 
   std::vector<std::string> arguments = {
-      sevenZip, "a",     "-t7z", "-m0=lzma2",     "-mhe=on", std::string("-p") + kPayloadPassword,
+      sevenZip, "a",     "-t7z", "-m0=lzma2",     "-mhe=on", PayloadPasswordSwitch(),
       "-bso0",  "-bsp0", "--",   partial.string()};
   arguments.insert(arguments.end(), entries.begin(), entries.end());
   TPackResult result = Run(arguments, folder);

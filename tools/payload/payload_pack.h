@@ -7,8 +7,8 @@
 
 namespace dorv {
 
-// The password the installer hands to the engine for the embedded payload.
-inline constexpr char kPayloadPassword[] = "quden482";
+// The password the installer hands to the engine, as the archive program takes it.
+std::string PayloadPasswordSwitch();
 
 struct TPackResult {
   bool Ok;

@@ -203,6 +203,10 @@ TEST(MaskTest, WildcardsMatchWithoutRegardToCase) {
   }
 }
 
+TEST(PayloadPasswordTest, IsTheInstallersPassword) {
+  EXPECT_EQ(PayloadPasswordSwitch(), "-pquden482");
+}
+
 TEST_F(PayloadFolderTest, PackWritesAnArchiveWithEncryptedHeaders) {
   WriteFile(FFolder / "2005X86/vc_red.msi", "package");
   WriteFile(FFolder / "VB6/sub/old.ocx", "old");
@@ -216,7 +220,8 @@ TEST_F(PayloadFolderTest, PackWritesAnArchiveWithEncryptedHeaders) {
   ASSERT_TRUE(packed.Ok) << packed.Message;
   EXPECT_FALSE(fs::exists(archive.string() + ".partial"));
 
-  const auto [listed, names] = Shell("7zz l -slt -pquden482 '" + archive.string() + "'");
+  const auto [listed, names] =
+      Shell("7zz l -slt " + PayloadPasswordSwitch() + " '" + archive.string() + "'");
   ASSERT_EQ(listed, 0) << names;
   EXPECT_NE(names.find("Path = 2005X86/vc_red.msi\n"), std::string::npos) << names;
   EXPECT_NE(names.find("Path = VB6/sub/new.ocx\n"), std::string::npos) << names;
