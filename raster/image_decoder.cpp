@@ -140,8 +140,17 @@ bool DecodeImage(const unsigned char* Data, std::size_t Size, TDecodedImage& Ima
   return true;
 }
 
+std::filesystem::path FileSystemPath(const std::wstring& FileName) {
+  // A 32-bit wchar_t holds UTF-32; as char32_t it converts to UTF-8 whatever the locale.
+  if constexpr (sizeof(wchar_t) == sizeof(char32_t)) {
+    return std::filesystem::path(std::u32string(FileName.begin(), FileName.end()));
+  } else {
+    return std::filesystem::path(FileName);
+  }
+}
+
 bool ReadFileBytes(const std::wstring& FileName, std::vector<unsigned char>& Data) {
-  std::ifstream file(std::filesystem::path(FileName), std::ios::binary);
+  std::ifstream file(FileSystemPath(FileName), std::ios::binary);
   if (!file) return false;
   return ReadStreamBytes(file, Data);
 }

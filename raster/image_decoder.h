@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ struct TDecodedImage {
 // Returns false with a reason when the data is not an image of a known format or is damaged.
 bool DecodeImage(const unsigned char* Data, std::size_t Size, TDecodedImage& Image,
                  std::string& Error);
+
+// A file name as the file system takes it (UTF-8 where wide characters are 32-bit).
+std::filesystem::path FileSystemPath(const std::wstring& FileName);
 
 // The whole file; false when it cannot be opened or read.
 bool ReadFileBytes(const std::wstring& FileName, std::vector<unsigned char>& Data);

@@ -1,0 +1,81 @@
+#include "tests/unit/raster/png_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace dorv::raster::testing {
+namespace {
+
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc) {
+  static const std::array<std::uint32_t, 256> table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+      std::uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[n] = c;
+    }
+    return t;
+  }();
+  for (std::size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+  return crc;
+}
+
+void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+
+void PutChunk(std::vector<std::uint8_t>& out, const char* type,
+              const std::vector<std::uint8_t>& body) {
+  PutBigEndian(out, static_cast<std::uint32_t>(body.size()));
+  std::vector<std::uint8_t> typed(type, type + 4);
+  typed.insert(typed.end(), body.begin(), body.end());
+  out.insert(out.end(), typed.begin(), typed.end());
+  PutBigEndian(out, ~Crc32(typed.data(), typed.size(), 0xFFFFFFFFu));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodePng(const TPngSpec& spec) {
+  std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<std::uint8_t> header;
+  PutBigEndian(header, spec.Width);
+  PutBigEndian(header, spec.Height);
+  header.insert(header.end(), {spec.BitDepth, spec.ColorType, 0, 0, 0});
+  PutChunk(out, "IHDR", header);
+  if (!spec.Palette.empty()) PutChunk(out, "PLTE", spec.Palette);
+  if (!spec.Transparency.empty()) PutChunk(out, "tRNS", spec.Transparency);
+
+  const std::size_t rowBytes = spec.Height == 0 ? 0 : spec.Rows.size() / spec.Height;
+  std::vector<std::uint8_t> raw;
+  for (std::uint32_t y = 0; y < spec.Height; ++y) {
+    raw.push_back(0);
+    raw.insert(raw.end(), spec.Rows.begin() + static_cast<std::ptrdiff_t>(y * rowBytes),
+               spec.Rows.begin() + static_cast<std::ptrdiff_t>((y + 1) * rowBytes));
+  }
+  std::vector<std::uint8_t> zlib{0x78, 0x01};
+  std::size_t pos = 0;
+  do {
+    const std::size_t n = std::min<std::size_t>(raw.size() - pos, 65535);
+    const bool last = pos + n == raw.size();
+    zlib.push_back(last ? 1 : 0);
+    zlib.push_back(static_cast<std::uint8_t>(n));
+    zlib.push_back(static_cast<std::uint8_t>(n >> 8));
+    zlib.push_back(static_cast<std::uint8_t>(~n));
+    zlib.push_back(static_cast<std::uint8_t>(~n >> 8));
+    zlib.insert(zlib.end(), raw.begin() + static_cast<std::ptrdiff_t>(pos),
+                raw.begin() + static_cast<std::ptrdiff_t>(pos + n));
+    pos += n;
+  } while (pos < raw.size());
+  std::uint32_t a = 1, b = 0;
+  for (std::uint8_t byte : raw) {
+    a = (a + byte) % 65521;
+    b = (b + a) % 65521;
+  }
+  PutBigEndian(zlib, (b << 16) | a);
+  PutChunk(out, "IDAT", zlib);
+  PutChunk(out, "IEND", {});
+  return out;
+}
+
+}  // namespace dorv::raster::testing
