@@ -1,7 +1,8 @@
 #include "payload/engine_library.h"
 
-#include <oleauto.h>
 #include <windows.h>
+// After windows.h, which it builds on.
+#include <oleauto.h>
 
 #include <cstdio>
 

@@ -49,7 +49,7 @@ class TBufferStream final : public TByteStream {
     return kOk;
   }
   HRESULT SetSize(std::uint64_t size) override {
-    Bytes.resize(size);
+    Bytes.resize(static_cast<std::size_t>(size));
     return kOk;
   }
   std::string Bytes;
