@@ -71,6 +71,9 @@ TEST(RasterBlendPrimitives, VectorKernelsAreAvailableOnX86) {
   std::vector<std::string> names;
   for (const TBlendKernels* kernels : AvailableBlendKernels()) names.emplace_back(kernels->Name);
   ASSERT_FALSE(names.empty());
+  std::string seen;
+  for (const std::string& name : names) seen += name + " ";
+  std::printf("blend kernels on this processor: %s\n", seen.c_str());
   EXPECT_EQ(names.front(), "scalar");
   EXPECT_EQ(names.back(), ActiveBlendKernels().Name);
 #if defined(__x86_64__)
