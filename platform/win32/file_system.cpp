@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "platform/folder_tree.h"
+#include "platform/text.h"
 #include "platform/win32/probes.h"
 
 namespace dorv::win32 {
@@ -11,6 +14,45 @@ namespace {
 std::wstring WithoutTrailingSeparators(std::wstring path) {
   while (path.size() > 1 && (path.back() == L'\\' || path.back() == L'/')) path.pop_back();
   return path;
+}
+
+using GetFinalPathFn = DWORD(WINAPI*)(HANDLE, LPWSTR, DWORD, DWORD);
+
+// The path the system resolves a name to, without following a link where the system can avoid
+// it. Looked up at run time: older systems lack it.
+std::optional<std::wstring> FinalPath(const std::wstring& path) {
+  static const auto getFinalPath = reinterpret_cast<GetFinalPathFn>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetFinalPathNameByHandleW")));
+  if (getFinalPath == nullptr) return std::nullopt;
+  HANDLE handle = CreateFileW(
+      path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::wstring result(MAX_PATH, L'\0');
+  DWORD length = getFinalPath(handle, result.data(), static_cast<DWORD>(result.size()), 0);
+  if (length >= result.size()) {
+    result.resize(length + 1);
+    length = getFinalPath(handle, result.data(), static_cast<DWORD>(result.size()), 0);
+  }
+  CloseHandle(handle);
+  if (length == 0 || length >= result.size()) return std::nullopt;
+  result.resize(length);
+  return result;
+}
+
+// True when a name inside a folder resolves to a file elsewhere. Windows marks its links as
+// reparse points; Wine shows a Unix symbolic link to a file as a plain file, follows it even
+// when asked not to, and DeleteFileW on it deletes the target.
+bool ResolvesElsewhere(const std::wstring& path) {
+  const std::size_t slash = path.find_last_of(L'\\');
+  if (slash == std::wstring::npos) return false;
+  const auto self = FinalPath(path);
+  const auto folder = FinalPath(path.substr(0, slash + 1));
+  if (!self || !folder) return false;
+  std::wstring expected = *folder;
+  if (expected.empty() || expected.back() != L'\\') expected += L'\\';
+  expected += path.substr(slash + 1);
+  return UpperAscii(expected) != UpperAscii(*self);
 }
 
 class TWin32TreeHost final : public IFolderTreeHost {
@@ -23,7 +65,10 @@ class TWin32TreeHost final : public IFolderTreeHost {
     return attributes != INVALID_FILE_ATTRIBUTES &&
            (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
   }
-  bool RemoveFile(const std::wstring& path) override { return DeleteFileW(path.c_str()) != 0; }
+  bool RemoveFile(const std::wstring& path) override {
+    if (ResolvesElsewhere(path)) return false;
+    return DeleteFileW(path.c_str()) != 0;
+  }
   bool RemoveFolder(const std::wstring& path) override {
     return RemoveDirectoryW(path.c_str()) != 0;
   }

@@ -10,8 +10,7 @@ constexpr UINT WM_DORV_QUIT = WM_APP + 2;
 constexpr wchar_t kClassName[] = L"TDorvApplication";
 
 LRESULT CALLBACK ApplicationWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* application =
-      reinterpret_cast<TApplication*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* application = reinterpret_cast<TApplication*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   switch (message) {
     case WM_DORV_WAKE:
       if (application != nullptr) application->DispatchQueued();
@@ -32,6 +31,7 @@ TWin32Loop::~TWin32Loop() {
 
 void TWin32Loop::Initialize(TApplication& application) {
   FApplication = &application;
+  FThreadId = GetCurrentThreadId();
   HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = ApplicationWndProc;
@@ -52,13 +52,35 @@ void TWin32Loop::SetTitle(const std::wstring& title) {
 void TWin32Loop::Run() {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (message.hwnd == nullptr && message.message == WM_DORV_WAKE) {
+      FApplication->DispatchQueued();
+      continue;
+    }
+    if (message.hwnd == nullptr && message.message == WM_DORV_QUIT) {
+      PostQuitMessage(FApplication->ExitCode);
+      continue;
+    }
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
 }
 
-void TWin32Loop::Wake() { PostMessageW(static_cast<HWND>(FHandle), WM_DORV_WAKE, 0, 0); }
+// Wine without an X display creates no windows at all: the loop's own messages then go to the
+// UI thread's queue, so waking and ending still work.
+void TWin32Loop::Post(unsigned message) {
+  if (FHandle != nullptr) {
+    PostMessageW(static_cast<HWND>(FHandle), message, 0, 0);
+  } else {
+    PostThreadMessageW(FThreadId, message, 0, 0);
+  }
+}
 
-void TWin32Loop::Quit() { PostMessageW(static_cast<HWND>(FHandle), WM_DORV_QUIT, 0, 0); }
+void TWin32Loop::Wake() {
+  Post(WM_DORV_WAKE);
+}
+
+void TWin32Loop::Quit() {
+  Post(WM_DORV_QUIT);
+}
 
 }  // namespace dorv::ui

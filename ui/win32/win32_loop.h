@@ -16,8 +16,10 @@ class TWin32Loop final : public IMessageLoop {
   void* Handle() const override { return FHandle; }
 
  private:
+  void Post(unsigned message);
   TApplication* FApplication = nullptr;
   void* FHandle = nullptr;
+  unsigned long FThreadId = 0;
 };
 
 }  // namespace dorv::ui
