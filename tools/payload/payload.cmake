@@ -35,7 +35,10 @@ set(packer_sources
   app/runtime_catalogue.cpp
   deploy/directx_files.cpp)
 set(packer_flags -std=c++20 -O2 -I${PROJECT_SOURCE_DIR} -Wall -Wextra -Wpedantic -Wshadow
-  -Wconversion -Wsign-conversion -Wold-style-cast $<$<BOOL:${DORV_WERROR}>:-Werror>)
+  -Wconversion -Wsign-conversion -Wold-style-cast)
+if(DORV_WERROR)
+  list(APPEND packer_flags -Werror)
+endif()
 set(packer_objects "")
 foreach(source ${packer_sources})
   string(MAKE_C_IDENTIFIER ${source} name)
