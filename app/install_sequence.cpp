@@ -3,6 +3,7 @@
 #include "app/runtime_catalogue.h"
 #include "deploy/directx_deployment.h"
 #include "deploy/folder_deployment.h"
+#include "payload/unpack_payload.h"
 
 namespace dorv {
 namespace {
@@ -19,10 +20,6 @@ std::wstring Text(bool english, std::wstring_view en, std::wstring_view zh) {
 TInstallSequence::TInstallSequence(TRunState& state, TInstallHost& host, RunView& view,
                                    IUiThread& ui)
     : FState(state), FHost(host), FView(view), FUi(ui), FWorkerView(view, ui) {}
-
-std::wstring TInstallSequence::EnginePath() const {
-  return FHost.Environment.Variable(L"windir") + L"\\dorvzip.dll";
-}
 
 void TInstallSequence::StartRun() {
   FView.ShowValidation(L"");
@@ -79,7 +76,7 @@ void TInstallSequence::RunInstall() {
     FWorkerView.SetProgressValue(FWorkerView.ProgressValue() + 1);
   }
   FWorkerView.SetProgressValue(FWorkerView.ProgressMaximum());
-  FHost.Files.Remove(EnginePath());
+  FHost.Files.Remove(EnginePath(FHost.Environment));
 }
 
 void TInstallSequence::RunPart(const TRuntimePart& part, bool x64) {
@@ -141,7 +138,7 @@ void TInstallSequence::InstallingTerminate() {
 }
 
 void TInstallSequence::Shutdown() {
-  FHost.Files.Remove(EnginePath());
+  FHost.Files.Remove(EnginePath(FHost.Environment));
   FHost.Files.DeleteFolderTree(FState.UnpackRoot);
 }
 

@@ -55,7 +55,6 @@ class TInstallSequence {
  private:
   void RunPart(const TRuntimePart& part, bool x64);
   void DeletePartFolder(std::wstring_view folder);
-  std::wstring EnginePath() const;
 
   TRunState& FState;
   TInstallHost& FHost;

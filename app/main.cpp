@@ -1,25 +1,90 @@
-// Program entry of dorv.exe.
+// Program entry of dorv.exe: start-up hooks, the run state, and the install run. Until the main
+// window exists, a run without a window carries the run view.
 
 #include <memory>
+#include <thread>
 
+#include "app/install_sequence.h"
+#include "app/silent_run_view.h"
 #include "app/startup.h"
+#include "payload/unpack_payload.h"
+#include "platform/win32/file_system.h"
+#include "platform/win32/instance_guard.h"
+#include "platform/win32/module_strings.h"
 #include "platform/win32/probes.h"
+#include "platform/win32/processes.h"
+#include "platform/win32/registry.h"
+#include "platform/win32/resources.h"
 #include "ui/application.h"
 #include "ui/win32/win32_loop.h"
 
-int wmain() {
-  using namespace dorv;
+namespace dorv {
+namespace {
+
+class TApplicationThread final : public IUiThread {
+ public:
+  explicit TApplicationThread(ui::TApplication& application) : FApplication(application) {}
+  void Queue(std::function<void()> work) override { FApplication.Queue(std::move(work)); }
+  void Synchronize(const std::function<void()>& work) override { FApplication.Synchronize(work); }
+
+ private:
+  ui::TApplication& FApplication;
+};
+
+HRESULT ForwardProgress(void* sender, bool total, std::int64_t value) {
+  return (*static_cast<const TUnpackProgress*>(sender))(total, value);
+}
+
+int Main() {
   ui::TApplication application(std::make_unique<ui::TWin32Loop>());
   application.Initialize();
+  win32::TInstanceGuard instance(application.Handle(), [&] { application.Terminate(); });
   application.SetTitle(L"Dorv");
 
-  TRunState state;
   win32::TEnvironment environment;
   win32::TSystemProbes probes;
-  const auto arguments = win32::GetCommandLineArguments();
-  Startup(state, TStartupContext{arguments, win32::GetStartupThreadLocale(), environment, probes});
+  win32::TWin32FileSystem files;
+  win32::TWin32Processes processes;
+  win32::TWin32Registry registry;
+  win32::TModuleStrings modules;
+  win32::TResources resources;
 
-  // The install run is not wired in yet: the program ends once the run state is fixed.
-  application.Terminate();
-  return application.Run();
+  TRunState state;
+  const auto arguments = win32::GetCommandLineArguments();
+  const TStartMode mode = Startup(
+      state, TStartupContext{arguments, win32::GetStartupThreadLocale(), environment, probes});
+
+  TInstallHost host{
+      environment,
+      files,
+      processes,
+      probes,
+      registry,
+      modules,
+      [&](const TUnpackProgress& progress) {
+        TUnpackProgress forward = progress;
+        const TUnpackContext context{files, resources, state.UnpackRoot, EnginePath(environment),
+                                     &forward};
+        UnpackPayload(context, ForwardProgress);
+      },
+      [](std::function<void()> body) { std::thread(std::move(body)).detach(); },
+      win32::GetProgramPath()};
+  TSilentRunView view([&] { application.Terminate(); });
+  TApplicationThread ui(application);
+  TInstallSequence sequence(state, host, view, ui);
+
+  // A later copy hands over to the running one and ends; it never starts a run of its own.
+  if (instance.IsLaterInstance() || mode == TStartMode::WaitForUser) {
+    if (!instance.IsLaterInstance()) application.Terminate();
+  } else {
+    sequence.StartRun();
+  }
+  application.Run();
+  sequence.Shutdown();
+  return sequence.Started() && !sequence.Completed() ? 1 : 0;
 }
+
+}  // namespace
+}  // namespace dorv
+
+int wmain() { return dorv::Main(); }

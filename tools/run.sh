@@ -14,6 +14,8 @@ export DORV_WINE_ROOT=$root/build/windows/wine
 . tools/wine/prefix.sh
 wine_prefix_new win64
 trap wine_prefix_end EXIT
+# So that the deployed DirectX stand-ins, not Wine's builtin DLLs of the same names, register.
+wine_prefer_native_dlls $(tests/e2e/dx_names.sh)
 
 tools/wine/prefix-report.sh snapshot >"$WINEPREFIX/.before"
 [ $# -gt 0 ] || set -- /s

@@ -56,3 +56,18 @@ xvfb_stop() {
   unset DORV_XVFB_PID
   return 0
 }
+
+# Wine loads its own builtin version of a system DLL it implements (d3dx9_43, xinput1_3, ...)
+# even after a file of that name was copied into the system folder. For the installed files to be
+# the ones that run, e.g. when regsvr32 registers them, prefer the native files of these names.
+wine_prefer_native_dlls() {  # wine_prefer_native_dlls NAME.dll ...
+  local reg name
+  reg=$(mktemp --suffix=.reg)
+  {
+    printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\DllOverrides]\n'
+    for name in "$@"; do printf '"%s"="native,builtin"\n' "${name%.[dD][lL][lL]}"; done
+  } >"$reg"
+  wine regedit /S "$(winepath -w "$reg")" >/dev/null 2>&1
+  wineserver -w
+  rm -f "$reg"
+}

@@ -1,0 +1,132 @@
+# Shared steps of the end-to-end tests: dorv.exe in a fresh Wine prefix.
+# Needs DORV_WINE_ROOT, DORV_EXE and DORV_STANDINS (the sample stand-ins' build folder).
+set -u
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$here/../../tools/wine/prefix.sh"
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+expect_eq() {  # expect_eq WHAT EXPECTED ACTUAL
+  if [ "$2" != "$3" ]; then fail "$1: expected '$2', got '$3'"; else echo "ok: $1 = $3"; fi
+}
+finish() {
+  if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+  fi
+  echo "all checks passed"
+}
+
+e2e_begin() {  # e2e_begin win64|win32
+  unset DISPLAY
+  wine_prefix_new "$1"
+  trap 'wine_prefix_end' EXIT
+  wine_prefer_native_dlls $(dx_names)
+  windows=$WINEPREFIX/drive_c/windows
+  if [ "$1" = win64 ]; then sys32=$windows/syswow64; sys64=$windows/system32; else sys32=$windows/system32; sys64=""; fi
+}
+
+# Unix path of a Windows path inside the prefix (drive C only).
+unix_path() {
+  local p=${1#[Cc]:}
+  printf '%s/drive_c%s\n' "$WINEPREFIX" "${p//\\//}"
+}
+
+# Runs a command inside the prefix with a time limit, so a hanging program fails the test.
+run_wine() {
+  local limit=$1
+  shift
+  timeout "$limit" wine "$@"
+  local rc=$?
+  wineserver -w
+  return $rc
+}
+
+# Names of the values under a key in one registry view (64 or 32), one per line.
+reg_values() {
+  wine reg query "$1" /reg:"$2" 2>/dev/null | tr -d '\r' | awk 'NF >= 3 && $2 ~ /^REG_/ { print $1 }'
+}
+reg_value() {  # reg_value KEY NAME VIEW
+  wine reg query "$1" /v "$2" /reg:"$3" 2>/dev/null | tr -d '\r' |
+    awk -v n="$2" '$1 == n { $1 = ""; $2 = ""; sub(/^  /, ""); print }'
+}
+set_temp() {  # set_temp 'C:\path' : the TEMP of the prefix's user, which Wine takes from the registry
+  wine reg add 'HKCU\Environment' /v TEMP /t REG_EXPAND_SZ /d "$1" /f >/dev/null 2>&1
+  wine reg add 'HKCU\Environment' /v TMP /t REG_EXPAND_SZ /d "$1" /f >/dev/null 2>&1
+  wineserver -w
+  mkdir -p "$(unix_path "$1")"
+}
+
+# Installed sample products in a view, by display name.
+sample_products() {
+  wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s /reg:"$1" 2>/dev/null |
+    tr -d '\r' | awk '$1 == "DisplayName" { $1 = ""; $2 = ""; sub(/^  /, ""); print }' |
+    grep '^Dorv Sample' | sort
+}
+
+dx_names() { "$here/dx_names.sh"; }
+
+# The file of that name in a folder, without regard to case: copying over an existing file keeps
+# the existing name's letter case, as on Windows.
+file_in() {  # file_in FOLDER NAME
+  find "$1" -maxdepth 1 -type f -iname "$2" -print -quit
+}
+
+# Every one of the 92 DirectX names is in FOLDER as the stand-in of the given width and is
+# registered in that width's registry view.
+check_directx() {  # check_directx FOLDER STANDIN VIEW
+  local folder=$1 standin=$2 view=$3 missing=0 wrong=0 unregistered=0 name file registered
+  registered=$(reg_values 'HKLM\Software\Dorv Sample\Registered' "$view" | tr 'A-Z' 'a-z')
+  while read -r name; do
+    file=$(file_in "$folder" "$name")
+    if [ -z "$file" ]; then
+      missing=$((missing + 1))
+    elif ! cmp -s "$file" "$standin"; then
+      wrong=$((wrong + 1))
+    fi
+    grep -qx "$(printf '%s' "$name" | tr 'A-Z' 'a-z')" <<<"$registered" || unregistered=$((unregistered + 1))
+  done < <(dx_names)
+  expect_eq "DirectX names missing from $(basename "$folder")" 0 "$missing"
+  expect_eq "DirectX files in $(basename "$folder") that are not the $view-bit stand-in" 0 "$wrong"
+  expect_eq "DirectX names not registered in the $view-bit view" 0 "$unregistered"
+}
+
+# The sample's VB6 stand-ins (file names, any depth).
+vb6_names() { find "$DORV_SAMPLE/VB6" -type f \( -iname '*.dll' -o -iname '*.ocx' \) -printf '%f\n' | sort -u; }
+
+check_vb6() {  # check_vb6 FOLDER
+  local folder=$1 missing=0 unregistered=0 registered name
+  registered=$(reg_values 'HKLM\Software\Dorv Sample\Registered' 32 | tr 'A-Z' 'a-z')
+  while read -r name; do
+    [ -n "$(file_in "$folder" "$name")" ] || missing=$((missing + 1))
+    grep -qx "$(printf '%s' "$name" | tr 'A-Z' 'a-z')" <<<"$registered" || unregistered=$((unregistered + 1))
+  done < <(vb6_names)
+  expect_eq "VB6 stand-ins missing from the 32-bit system folder" 0 "$missing"
+  expect_eq "VB6 stand-ins not registered in the 32-bit view" 0 "$unregistered"
+}
+
+# The sample packages of one width, by display name, as the build made them.
+expected_products() {  # expected_products x86|x64
+  grep -h "|$1|" "$DORV_PAYLOAD_DIR/sample-table.txt" 2>/dev/null | awk -F'|' '{print $3}' | sort
+}
+
+check_setups() {  # check_setups VIEW WIDTH RUNS
+  local view=$1 width=$2 runs=$3 key line
+  key="HKLM\\Software\\Dorv Sample\\Setup\\vc_redist.$width.exe"
+  expect_eq "runs of vc_redist.$width.exe in the $view-bit view" "0x$runs" "$(reg_value "$key" RunCount "$view")"
+  line=$(reg_value "$key" CommandLine "$view")
+  case "$line" in
+    *'vc_redist.'$width'.exe" /quiet /norestart') echo "ok: command line $line" ;;
+    *) fail "setup command line: $line" ;;
+  esac
+}
+
+check_left_behind() {
+  expect_eq "engine file left" "no" "$([ -e "$windows/dorvzip.dll" ] && echo yes || echo no)"
+  local left
+  left=$(find "$WINEPREFIX/drive_c" -maxdepth 4 -iname 'Dorvtemp' 2>/dev/null | head -1)
+  expect_eq "unpack folder left" "" "$left"
+}

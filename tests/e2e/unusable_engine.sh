@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# An unusable engine file already at %windir%\dorvzip.dll: the run ends by the error with exit
+# code 1, no install step runs, and the unpack folder is cleaned up at the end.
+. "$(dirname "$0")/e2e_lib.sh"
+e2e_begin win64
+
+printf 'not an engine' >"$windows/dorvzip.dll"
+set_temp 'C:\tmp'
+mkdir -p "$(unix_path 'C:\tmp\Dorvtemp\VB6')"
+printf 'left from an earlier run' >"$(unix_path 'C:\tmp\Dorvtemp\VB6\stale.dll')"
+run_wine 300 "$DORV_EXE" /s
+rc=$?
+expect_eq "exit code" 1 "$rc"
+expect_eq "engine file removed by the end-of-program clean-up" no \
+  "$([ -e "$windows/dorvzip.dll" ] && echo yes || echo no)"
+expect_eq "unpack folder removed at the end" no \
+  "$([ -e "$(unix_path 'C:\tmp\Dorvtemp')" ] && echo yes || echo no)"
+expect_eq "packages installed" "" "$(sample_products 32; sample_products 64)"
+expect_eq "sample servers registered" "" "$(reg_values 'HKLM\Software\Dorv Sample\Registered' 32)"
+check_left_behind
+finish
