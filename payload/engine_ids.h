@@ -32,6 +32,7 @@ inline constexpr TGuid kIidIArchiveExtractCallback = detail::EngineGuid(0, 0x06,
 inline constexpr TGuid kIidIArchiveOpenVolumeCallback = detail::EngineGuid(0, 0x06, 0x30);
 inline constexpr TGuid kIidIArchiveOpenSetSubArchiveName = detail::EngineGuid(0, 0x06, 0x50);
 inline constexpr TGuid kIidIInArchive = detail::EngineGuid(0, 0x06, 0x60);
+inline constexpr TGuid kIidISetProperties = detail::EngineGuid(0, 0x06, 0x03);
 
 inline constexpr TGuid kIidI7zInArchive = {
     0x022CF785, 0x3ECE, 0x46EF, {0x97, 0x55, 0x29, 0x1F, 0xA8, 0x4C, 0xC6, 0xC9}};

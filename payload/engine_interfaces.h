@@ -192,6 +192,15 @@ class IInArchive : public IUnknown {
   ~IInArchive() = default;
 };
 
+class ISetProperties : public IUnknown {
+ public:
+  virtual HRESULT DORV_COM SetProperties(const wchar_t* const* names, const TPropVariant* values,
+                                         std::uint32_t count) = 0;
+
+ protected:
+  ~ISetProperties() = default;
+};
+
 // The library's exports.
 using TCreateObjectFunc = HRESULT(DORV_COM*)(const TGuid* classId, const TGuid* interfaceId,
                                              void** object);
