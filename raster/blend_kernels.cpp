@@ -29,6 +29,7 @@ std::vector<const TBlendKernels*> DetectKernels() {
   __builtin_cpu_init();
   if (__builtin_cpu_supports("sse2")) kernels.push_back(&detail::Sse2BlendKernels());
   if (__builtin_cpu_supports("avx2")) kernels.push_back(&detail::Avx2BlendKernels());
+  if (__builtin_cpu_supports("avx512bw")) kernels.push_back(&detail::Avx512BlendKernels());
 #endif
   return kernels;
 }

@@ -24,9 +24,10 @@ std::vector<const TBlendKernels*> AvailableBlendKernels();
 const TBlendKernels& ActiveBlendKernels();
 
 namespace detail {
-// Defined only on x86 builds (blend_sse2.cpp, blend_avx2.cpp).
+// Defined only on x86 builds (blend_sse2.cpp, blend_avx2.cpp, blend_avx512.cpp).
 const TBlendKernels& Sse2BlendKernels();
 const TBlendKernels& Avx2BlendKernels();
+const TBlendKernels& Avx512BlendKernels();
 }  // namespace detail
 
 }  // namespace dorv::raster

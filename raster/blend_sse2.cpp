@@ -1,18 +1,12 @@
-// 128-bit kernels: two pixels per register in 16-bit lanes. The lane arithmetic wraps modulo
-// 2^16, which is exact because every true intermediate result lies in 0..65535.
+// 128-bit kernels with SSE2 only: two pixels per register in 16-bit lanes. The lane arithmetic
+// wraps modulo 2^16, which is exact because every true intermediate result lies in 0..65535.
 #if defined(__i386__) || defined(__x86_64__)
-
-#include <immintrin.h>
 
 #include "raster/blend.h"
 #include "raster/blend_kernels.h"
+#include "raster/blend_x86.h"
 
-// 32-bit Windows only guarantees a 4-byte aligned stack; spilled registers need 16.
-#if defined(__i386__)
-#define DORV_KERNEL __attribute__((target("sse2"), force_align_arg_pointer))
-#else
-#define DORV_KERNEL __attribute__((target("sse2")))
-#endif
+#define DORV_KERNEL __attribute__((target("sse2"))) DORV_REALIGN_STACK
 #define DORV_INLINE __attribute__((target("sse2"), always_inline)) inline
 
 namespace dorv::raster::detail {
@@ -53,50 +47,70 @@ DORV_INLINE __m128i BlendRowHalf(__m128i s, __m128i d) {
   return _mm_sub_epi16(_mm_add_epi16(d, contribution), loss);
 }
 
-DORV_KERNEL void BlendRowSse2(const TColor32* src, TColor32* dst, std::size_t count) {
+DORV_INLINE void BlendRow4(const TColor32* src, TColor32* dst) {
   const __m128i zero = _mm_setzero_si128();
+  const __m128i s = Load(src);
+  const __m128i d = Load(dst);
+  const __m128i lo = BlendRowHalf(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+  const __m128i hi = BlendRowHalf(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+  Store(dst, _mm_packus_epi16(lo, hi));
+}
+
+DORV_KERNEL void BlendRowSse2(const TColor32* src, TColor32* dst, std::size_t count) {
   std::size_t i = 0;
-  for (; i + 4 <= count; i += 4) {
-    const __m128i s = Load(src + i);
-    const __m128i d = Load(dst + i);
-    const __m128i lo = BlendRowHalf(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-    const __m128i hi = BlendRowHalf(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-    Store(dst + i, _mm_packus_epi16(lo, hi));
+  for (; i + kBlockPixels <= count; i += kBlockPixels) {
+    PrefetchAhead(src + i);
+    PrefetchAhead(dst + i);
+    for (std::size_t j = i; j < i + kBlockPixels; j += 4) BlendRow4(src + j, dst + j);
   }
+  for (; i + 4 <= count; i += 4) BlendRow4(src + i, dst + i);
   for (; i < count; ++i) dst[i] = BlendRowPixel(src[i], dst[i]);
 }
 
-DORV_INLINE __m128i BlendExHalf(__m128i s, __m128i d, __m128i master1) {
-  const __m128i w = _mm_srli_epi16(_mm_mullo_epi16(AlphaLanes(s), master1), 8);
-  return Mix(s, d, w);
+DORV_INLINE void BlendEx4(const TColor32* src, TColor32* dst, __m128i master1) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i s = Load(src);
+  const __m128i d = Load(dst);
+  const __m128i sl = _mm_unpacklo_epi8(s, zero);
+  const __m128i sh = _mm_unpackhi_epi8(s, zero);
+  // The weight ((M + 1) Fa) >> 8; (M + 1) Fa <= 65280 fits a lane.
+  const __m128i wl = _mm_srli_epi16(_mm_mullo_epi16(AlphaLanes(sl), master1), 8);
+  const __m128i wh = _mm_srli_epi16(_mm_mullo_epi16(AlphaLanes(sh), master1), 8);
+  const __m128i lo = Mix(sl, _mm_unpacklo_epi8(d, zero), wl);
+  const __m128i hi = Mix(sh, _mm_unpackhi_epi8(d, zero), wh);
+  Store(dst, _mm_packus_epi16(lo, hi));
 }
 
 DORV_KERNEL void BlendRowExSse2(const TColor32* src, TColor32* dst, std::size_t count,
                                 std::uint32_t m) {
-  const __m128i zero = _mm_setzero_si128();
   const __m128i master1 = _mm_set1_epi16(static_cast<short>(m + 1));
   std::size_t i = 0;
-  for (; i + 4 <= count; i += 4) {
-    const __m128i s = Load(src + i);
-    const __m128i d = Load(dst + i);
-    const __m128i lo = BlendExHalf(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), master1);
-    const __m128i hi = BlendExHalf(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), master1);
-    Store(dst + i, _mm_packus_epi16(lo, hi));
+  for (; i + kBlockPixels <= count; i += kBlockPixels) {
+    PrefetchAhead(src + i);
+    PrefetchAhead(dst + i);
+    for (std::size_t j = i; j < i + kBlockPixels; j += 4) BlendEx4(src + j, dst + j, master1);
   }
+  for (; i + 4 <= count; i += 4) BlendEx4(src + i, dst + i, master1);
   for (; i < count; ++i) dst[i] = BlendPixelEx(src[i], dst[i], m);
 }
 
-DORV_KERNEL void CombineRowSse2(TColor32 f, TColor32* dst, std::size_t count, std::uint32_t w) {
+DORV_INLINE void Combine4(TColor32* dst, __m128i fore, __m128i weight) {
   const __m128i zero = _mm_setzero_si128();
+  const __m128i d = Load(dst);
+  const __m128i lo = Mix(fore, _mm_unpacklo_epi8(d, zero), weight);
+  const __m128i hi = Mix(fore, _mm_unpackhi_epi8(d, zero), weight);
+  Store(dst, _mm_packus_epi16(lo, hi));
+}
+
+DORV_KERNEL void CombineRowSse2(TColor32 f, TColor32* dst, std::size_t count, std::uint32_t w) {
   const __m128i weight = _mm_set1_epi16(static_cast<short>(w));
-  const __m128i fore = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(f)), zero);
+  const __m128i fore = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(f)), _mm_setzero_si128());
   std::size_t i = 0;
-  for (; i + 4 <= count; i += 4) {
-    const __m128i d = Load(dst + i);
-    const __m128i lo = Mix(fore, _mm_unpacklo_epi8(d, zero), weight);
-    const __m128i hi = Mix(fore, _mm_unpackhi_epi8(d, zero), weight);
-    Store(dst + i, _mm_packus_epi16(lo, hi));
+  for (; i + kBlockPixels <= count; i += kBlockPixels) {
+    PrefetchAhead(dst + i);
+    for (std::size_t j = i; j < i + kBlockPixels; j += 4) Combine4(dst + j, fore, weight);
   }
+  for (; i + 4 <= count; i += 4) Combine4(dst + i, fore, weight);
   for (; i < count; ++i) dst[i] = MixChannels(f, dst[i], w);
 }
 
