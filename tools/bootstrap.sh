@@ -38,7 +38,7 @@ packages=(
   fonts-wine fonts-wqy-zenhei
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libstb-dev
-  heaptrack hyperfine
+  heaptrack hyperfine strace
 )
 
 missing=()

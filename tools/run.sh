@@ -14,8 +14,8 @@ export DORV_WINE_ROOT=$root/build/windows/wine
 . tools/wine/prefix.sh
 wine_prefix_new win64
 trap wine_prefix_end EXIT
-# So that the deployed DirectX stand-ins, not Wine's builtin DLLs of the same names, register.
-wine_prefer_native_dlls $(tests/e2e/dx_names.sh)
+overrides=$root/build/windows/payload/sample-native-overrides.reg
+if [ -f "$overrides" ]; then wine_import_reg "$overrides"; fi
 
 tools/wine/prefix-report.sh snapshot >"$WINEPREFIX/.before"
 [ $# -gt 0 ] || set -- /s

@@ -57,17 +57,10 @@ xvfb_stop() {
   return 0
 }
 
-# Wine loads its own builtin version of a system DLL it implements (d3dx9_43, xinput1_3, ...)
-# even after a file of that name was copied into the system folder. For the installed files to be
-# the ones that run, e.g. when regsvr32 registers them, prefer the native files of these names.
-wine_prefer_native_dlls() {  # wine_prefer_native_dlls NAME.dll ...
-  local reg name
-  reg=$(mktemp --suffix=.reg)
-  {
-    printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\DllOverrides]\n'
-    for name in "$@"; do printf '"%s"="native,builtin"\n' "${name%.[dD][lL][lL]}"; done
-  } >"$reg"
-  wine regedit /S "$(winepath -w "$reg")" >/dev/null 2>&1
+# Imports a registry file into the prefix. The sample payload comes with one that makes Wine
+# prefer the deployed stand-ins to its own builtin DLLs of the same names (d3dx9_43, xinput1_3,
+# ...), which it would otherwise load even from the system folder, e.g. when regsvr32 registers.
+wine_import_reg() {  # wine_import_reg FILE.reg
+  wine regedit /S "$(winepath -w "$1")" >/dev/null 2>&1
   wineserver -w
-  rm -f "$reg"
 }
