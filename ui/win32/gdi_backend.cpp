@@ -56,6 +56,8 @@ raster::TColor32* TGDIBackend::Allocate(std::int32_t Width, std::int32_t Height)
     FApi.DeleteObject(section);
     throw raster::EBitmapError(raster::kErrSelectObject);
   }
+  // Shrinking copies keep whole pixels instead of combining the dropped ones into them.
+  SetStretchBltMode(dc, COLORONCOLOR);
   FSection = section;
   FDC = dc;
   FOldBitmap = old;

@@ -12,6 +12,22 @@
 namespace dorv::raster {
 namespace {
 
+TEST(RasterColor, Color32Conversions) {
+  EXPECT_EQ(Color32(0x12, 0x34, 0x56, 0x78), 0x78123456u);
+  EXPECT_EQ(Color32(0x12, 0x34, 0x56), 0xFF123456u);
+  // A platform colour is 0x00BBGGRR and always becomes opaque.
+  EXPECT_EQ(Color32(TColor{0x00336699}), 0xFF996633u);
+  EXPECT_EQ(Color32(TColor{0x7F336699}), 0xFF996633u);
+  // System colours come from the installed lookup; without one, from the default desktop.
+  EXPECT_EQ(Color32(clBtnFace), 0xFFF0F0F0u);
+  EXPECT_EQ(Color32(clWindowText), 0xFF000000u);
+  SetSysColorFunc([](int index) -> std::uint32_t { return index == 15 ? 0x00C0B0A0u : 0u; });
+  EXPECT_EQ(Color32(clBtnFace), 0xFFA0B0C0u);
+  EXPECT_EQ(Color32(SystemColor(5)), 0xFF000000u);
+  SetSysColorFunc(nullptr);
+  EXPECT_EQ(Color32(SystemColor(5)), 0xFFFFFFFFu);
+}
+
 TEST(RasterBitmap, NewBitmapIsEmptyWithDefaults) {
   TBitmap32 bitmap;
   EXPECT_TRUE(bitmap.Empty());

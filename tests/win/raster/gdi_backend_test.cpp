@@ -231,6 +231,15 @@ TEST_F(RasterGdi, CopiesBetweenBitmapsKeepAlpha) {
   EXPECT_EQ(row, (std::vector<std::string>{"0x11223344", "0x11223344", "0x11223344", "0x80FF0000",
                                            "0x80FF0000", "0x80FF0000", "0x00ABCDEF", "0x00ABCDEF",
                                            "0x00ABCDEF"}));
+  // Shrinking keeps whole source pixels (the default stretch mode would AND dropped ones in).
+  TBitmap32 small;
+  small.SetSize(2, 1);
+  small.Draw(MakeRect(0, 0, 2, 1), MakeRect(0, 0, 3, 1), src.Handle());
+  for (int x = 0; x < 2; ++x) {
+    const TColor32 p = small.Pixel(x, 0);
+    EXPECT_TRUE(p == src.Pixel(0, 0) || p == src.Pixel(1, 0) || p == src.Pixel(2, 0)) << Hex(p);
+  }
+  EXPECT_NE(small.Pixel(0, 0), small.Pixel(1, 0));
 }
 
 // Counting stand-ins of the GDI calls: each step can be made to fail, and every object made is
