@@ -45,7 +45,10 @@ TEST_F(RasterGdi, TheSectionIsTheBitmapsMemory) {
   EXPECT_EQ(handleChanges, 1);
   HDC dc = static_cast<HDC>(bitmap.Handle());
   ASSERT_NE(dc, nullptr);
-  HBITMAP section = static_cast<TGDIBackend&>(bitmap.Backend()).Section();
+  // The installed factory gave the bitmap a DIB-section backend.
+  auto* backend = dynamic_cast<TGDIBackend*>(&bitmap.Backend());
+  ASSERT_NE(backend, nullptr);
+  HBITMAP section = backend->Section();
   EXPECT_EQ(GetCurrentObject(dc, OBJ_BITMAP), section);
   DIBSECTION info{};
   ASSERT_EQ(GetObjectW(section, sizeof(info), &info), static_cast<int>(sizeof(info)));
