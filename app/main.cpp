@@ -73,9 +73,14 @@ int Main() {
   TApplicationThread ui(application);
   TInstallSequence sequence(state, host, view, ui);
 
-  // A later copy hands over to the running one and ends; it never starts a run of its own.
-  if (instance.IsLaterInstance() || mode == TStartMode::WaitForUser) {
-    if (!instance.IsLaterInstance()) application.Terminate();
+  // A later copy hands over to the running one and ends: it never starts a run of its own and
+  // never cleans up, since the unpack folder and the engine file are the running copy's.
+  if (instance.IsLaterInstance()) {
+    application.ShowMainForm = false;
+    return application.Run();
+  }
+  if (mode == TStartMode::WaitForUser) {
+    application.Terminate();
   } else {
     sequence.StartRun();
   }

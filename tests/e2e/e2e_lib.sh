@@ -21,9 +21,10 @@ finish() {
 }
 
 e2e_begin() {  # e2e_begin win64|win32
-  unset DISPLAY
+  # A display, as every Windows desktop has: windows and messages between copies need one.
+  xvfb_start
   wine_prefix_new "$1"
-  trap 'wine_prefix_end' EXIT
+  trap 'wine_prefix_end; xvfb_stop' EXIT
   wine_import_reg "$DORV_PAYLOAD_DIR/sample-native-overrides.reg"
   windows=$WINEPREFIX/drive_c/windows
   if [ "$1" = win64 ]; then sys32=$windows/syswow64; sys64=$windows/system32; else sys32=$windows/system32; sys64=""; fi

@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
-# "dorv.exe /s" in a fresh 64-bit prefix: every x86 and x64 part installed, nothing left behind.
+# "dorv.exe /s" in a fresh 64-bit prefix: every x86 and x64 part installed exactly once (a second
+# copy started meanwhile installs nothing), nothing left behind.
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_begin win64
 
-run_wine 1500 "$DORV_EXE" /s
+timeout 1500 wine "$DORV_EXE" /s &
+first=$!
+# A second copy while the first installs: it hands over and ends without a run of its own.
+sleep 8
+timeout 120 wine "$DORV_EXE" /s
+expect_eq "exit code of a second copy" 0 "$?"
+expect_eq "first copy still running when the second ended" yes "$(kill -0 "$first" 2>/dev/null && echo yes || echo no)"
+wait "$first"
 rc=$?
+wineserver -w
 
 expect_eq "exit code" 0 "$rc"
 check_directx "$sys32" "$DORV_STANDINS/com_server_x86.dll" 32
