@@ -9,37 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_mask.h"
 #include "platform/folder_tree.h"
 #include "platform/host.h"
 #include "platform/text.h"
 
 namespace dorv::test {
-
-// Windows matching of the simple masks callers use: "*" and "*.*" match every name, other masks
-// match with "*" (any run) and "?" (one character), without regard to case. Short (8.3) names
-// take no part.
-inline bool MatchesMask(std::wstring_view name, std::wstring_view mask) {
-  if (mask == L"*" || mask == L"*.*") return true;
-  const std::wstring n = UpperAscii(name);
-  const std::wstring m = UpperAscii(mask);
-  std::size_t ni = 0, mi = 0, starMask = std::wstring::npos, starName = 0;
-  while (ni < n.size()) {
-    if (mi < m.size() && (m[mi] == L'?' || m[mi] == n[ni])) {
-      ++ni;
-      ++mi;
-    } else if (mi < m.size() && m[mi] == L'*') {
-      starMask = mi++;
-      starName = ni;
-    } else if (starMask != std::wstring::npos) {
-      mi = starMask + 1;
-      ni = ++starName;
-    } else {
-      return false;
-    }
-  }
-  while (mi < m.size() && m[mi] == L'*') ++mi;
-  return mi == m.size();
-}
 
 class TFakeFileSystem final : public IFileSystem {
  public:
@@ -125,12 +100,12 @@ class TFakeFileSystem final : public IFileSystem {
     // Windows lists "." and ".." first in every folder but a drive root.
     if (folderKey.find(L'\\') != std::wstring::npos) {
       for (const wchar_t* dot : {L".", L".."}) {
-        if (MatchesMask(dot, mask)) result.push_back({dot, kAttributeDirectory});
+        if (MatchesFileMask(dot, mask)) result.push_back({dot, kAttributeDirectory});
       }
     }
     std::vector<const TNode*> children;
     for (const auto& [key, node] : Nodes) {
-      if (Key(Parent(key)) == folderKey && key != folderKey && MatchesMask(Name(node.Path), mask)) {
+      if (Key(Parent(key)) == folderKey && key != folderKey && MatchesFileMask(Name(node.Path), mask)) {
         children.push_back(&node);
       }
     }

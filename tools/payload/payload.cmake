@@ -33,7 +33,9 @@ set(packer_sources
   tools/payload/payload_pack.cpp
   tools/payload/payload_requirements.cpp
   app/runtime_catalogue.cpp
-  deploy/directx_files.cpp)
+  deploy/directx_files.cpp
+  platform/file_mask.cpp
+  platform/text.cpp)
 set(packer_flags -std=c++20 -O2 -I${PROJECT_SOURCE_DIR} -Wall -Wextra -Wpedantic -Wshadow
   -Wconversion -Wsign-conversion -Wold-style-cast)
 if(DORV_WERROR)

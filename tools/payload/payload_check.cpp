@@ -3,6 +3,8 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/file_mask.h"
+
 namespace dorv {
 namespace {
 
@@ -56,7 +58,7 @@ bool HoldsMatchingFile(const fs::path& folder, const std::vector<std::wstring>& 
     if (!IsFile(it->path())) continue;
     const std::wstring name = it->path().filename().wstring();
     for (const std::wstring& mask : masks) {
-      if (MatchesMask(name, mask)) return true;
+      if (MatchesFileMask(name, mask)) return true;
     }
   }
   return false;
@@ -72,28 +74,6 @@ std::string DescribeMasks(const std::vector<std::wstring>& masks) {
 }
 
 }  // namespace
-
-bool MatchesMask(std::wstring_view name, std::wstring_view mask) {
-  // Greedy matching with one back-tracking point: the position after the last '*'.
-  std::size_t n = 0, m = 0;
-  std::size_t starMask = std::wstring_view::npos, starName = 0;
-  while (n < name.size()) {
-    if (m < mask.size() && (mask[m] == L'?' || FoldCase(mask[m]) == FoldCase(name[n]))) {
-      ++n;
-      ++m;
-    } else if (m < mask.size() && mask[m] == L'*') {
-      starMask = m++;
-      starName = n;
-    } else if (starMask != std::wstring_view::npos) {
-      m = starMask + 1;
-      n = ++starName;
-    } else {
-      return false;
-    }
-  }
-  while (m < mask.size() && mask[m] == L'*') ++m;
-  return m == mask.size();
-}
 
 std::vector<TMissingItem> FindMissingPayloadItems(const fs::path& folder,
                                                   const TPayloadRequirements& requirements) {

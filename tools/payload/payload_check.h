@@ -18,7 +18,4 @@ struct TMissingItem {
 std::vector<TMissingItem> FindMissingPayloadItems(const std::filesystem::path& folder,
                                                   const TPayloadRequirements& requirements);
 
-// Whether a file name matches a mask of '*' and '?' wildcards, without regard to ASCII case.
-bool MatchesMask(std::wstring_view name, std::wstring_view mask);
-
 }  // namespace dorv

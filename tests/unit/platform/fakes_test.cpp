@@ -25,7 +25,7 @@ TEST(FakeFileSystem, MasksMatchAsWindowsDoes) {
       {L".", L"*.dll", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(test::MatchesMask(c.Name, c.Mask), c.Expected) << c.Name << L" " << c.Mask;
+    EXPECT_EQ(MatchesFileMask(c.Name, c.Mask), c.Expected) << c.Name << L" " << c.Mask;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "deploy/directx_files.h"
+#include "platform/file_mask.h"
 #include "tools/payload/payload_check.h"
 #include "tools/payload/payload_pack.h"
 #include "tools/payload/payload_requirements.h"
@@ -198,7 +199,7 @@ TEST(MaskTest, WildcardsMatchWithoutRegardToCase) {
       {L"abxc", L"a*b*c*", true},     {L"", L"*", true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(MatchesMask(c.Name, c.Mask), c.Matches)
+    EXPECT_EQ(MatchesFileMask(c.Name, c.Mask), c.Matches)
         << fs::path(c.Name).string() << " ~ " << fs::path(c.Mask).string();
   }
 }
