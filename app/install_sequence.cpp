@@ -127,8 +127,8 @@ void TInstallSequence::InstallingTerminate() {
   FView.EndRunningPage();
   if (FGuard.SetupStateLifted()) FGuard.Restore(FHost.Registry);
   if (FState.DeleteSelf) {
-    FHost.Processes.RunCommand(
-        L"cmd /c ping 127.0.0.1 & del /f /q \"" + FHost.ProgramPath + L"\"", 0, kHidden);
+    FHost.Processes.RunCommand(L"cmd /c ping 127.0.0.1 & del /f /q \"" + FHost.ProgramPath + L"\"",
+                               0, kHidden);
   }
   if (FState.ShowFinishButton) {
     FView.ShowFinishedPage();

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/run_state.h"
-#include "app/runtime_catalogue.h"
 #include "app/run_view.h"
+#include "app/runtime_catalogue.h"
 #include "app/setup_state_guard.h"
 #include "platform/host.h"
 

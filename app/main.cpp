@@ -54,21 +54,20 @@ int Main() {
   const TStartMode mode = Startup(
       state, TStartupContext{arguments, win32::GetStartupThreadLocale(), environment, probes});
 
-  TInstallHost host{
-      environment,
-      files,
-      processes,
-      probes,
-      registry,
-      modules,
-      [&](const TUnpackProgress& progress) {
-        TUnpackProgress forward = progress;
-        const TUnpackContext context{files, resources, state.UnpackRoot, EnginePath(environment),
-                                     &forward};
-        UnpackPayload(context, ForwardProgress);
-      },
-      [](std::function<void()> body) { std::thread(std::move(body)).detach(); },
-      win32::GetProgramPath()};
+  TInstallHost host{environment,
+                    files,
+                    processes,
+                    probes,
+                    registry,
+                    modules,
+                    [&](const TUnpackProgress& progress) {
+                      TUnpackProgress forward = progress;
+                      const TUnpackContext context{files, resources, state.UnpackRoot,
+                                                   EnginePath(environment), &forward};
+                      UnpackPayload(context, ForwardProgress);
+                    },
+                    [](std::function<void()> body) { std::thread(std::move(body)).detach(); },
+                    win32::GetProgramPath()};
   TSilentRunView view([&] { application.Terminate(); });
   TApplicationThread ui(application);
   TInstallSequence sequence(state, host, view, ui);
@@ -92,4 +91,6 @@ int Main() {
 }  // namespace
 }  // namespace dorv
 
-int wmain() { return dorv::Main(); }
+int wmain() {
+  return dorv::Main();
+}

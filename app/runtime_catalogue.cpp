@@ -6,8 +6,12 @@ namespace {
 constexpr std::wstring_view kPackageSwitches = L" /qn /norestart";
 constexpr std::wstring_view kSetupSwitches = L" /quiet /norestart";
 
-TInstallStep Package(std::wstring_view path) { return {TStepKind::Package, path, kPackageSwitches}; }
-TInstallStep Setup(std::wstring_view path) { return {TStepKind::Setup, path, kSetupSwitches}; }
+TInstallStep Package(std::wstring_view path) {
+  return {TStepKind::Package, path, kPackageSwitches};
+}
+TInstallStep Setup(std::wstring_view path) {
+  return {TStepKind::Setup, path, kSetupSwitches};
+}
 
 std::vector<TRuntimeEntry> BuildCatalogue() {
   std::vector<TRuntimeEntry> rows;
@@ -49,34 +53,34 @@ std::vector<TRuntimeEntry> BuildCatalogue() {
                                L"正在安装 Microsoft Visual C++ 2010 [x64]",
                                {Package(L"\\2010X64\\vc_red.msi")},
                                L"\\2010X64"}});
-  rows.push_back({L"Cb_vc2012",
-                  L"Microsoft Visual C++ 2012",
-                  {L"Installing Microsoft Visual C++ 2012 [x86]",
-                   L"正在安装 Microsoft Visual C++ 2012 [x86]",
-                   {Package(L"\\2012X86\\vc_runtimeAdditional_x86.msi"),
-                    Package(L"\\2012X86\\vc_runtimeMinimum_x86.msi"),
-                    Setup(L"\\2012X86\\vc_redist.x86.exe")},
-                   L"\\2012X86"},
-                  TRuntimePart{L"Installing Microsoft Visual C++ 2012 [x64]",
-                               L"正在安装 Microsoft Visual C++ 2012[x64]",
-                               {Package(L"\\2012X64\\vc_runtimeAdditional_x64.msi"),
-                                Package(L"\\2012X64\\vc_runtimeMinimum_x64.msi"),
-                                Setup(L"\\2012X64\\vc_redist.x64.exe")},
-                               L"\\2012X64"}});
-  rows.push_back({L"Cb_vc2013",
-                  L"Microsoft Visual C++ 2013",
-                  {L"Installing Microsoft Visual C++ 2013 [x86]",
-                   L"正在安装 Microsoft Visual C++ 2013[x86]",
-                   {Package(L"\\2013X86\\vc_runtimeAdditional_x86.msi"),
-                    Package(L"\\2013X86\\vc_runtimeMinimum_x86.msi"),
-                    Setup(L"\\2013X86\\vc_redist.x86.exe")},
-                   L"\\2013X86"},
-                  TRuntimePart{L"Installing Microsoft Visual C++ 2013 [x64]",
-                               L"正在安装 Microsoft Visual C++ 2013 [x64]",
-                               {Package(L"\\2013X64\\vc_runtimeAdditional_x64.msi"),
-                                Package(L"\\2013X64\\vc_runtimeMinimum_x64.msi"),
-                                Setup(L"\\2013X64\\vc_redist.x64.exe")},
-                               L"\\2013X64"}});
+  rows.push_back(
+      {L"Cb_vc2012",
+       L"Microsoft Visual C++ 2012",
+       {L"Installing Microsoft Visual C++ 2012 [x86]",
+        L"正在安装 Microsoft Visual C++ 2012 [x86]",
+        {Package(L"\\2012X86\\vc_runtimeAdditional_x86.msi"),
+         Package(L"\\2012X86\\vc_runtimeMinimum_x86.msi"), Setup(L"\\2012X86\\vc_redist.x86.exe")},
+        L"\\2012X86"},
+       TRuntimePart{L"Installing Microsoft Visual C++ 2012 [x64]",
+                    L"正在安装 Microsoft Visual C++ 2012[x64]",
+                    {Package(L"\\2012X64\\vc_runtimeAdditional_x64.msi"),
+                     Package(L"\\2012X64\\vc_runtimeMinimum_x64.msi"),
+                     Setup(L"\\2012X64\\vc_redist.x64.exe")},
+                    L"\\2012X64"}});
+  rows.push_back(
+      {L"Cb_vc2013",
+       L"Microsoft Visual C++ 2013",
+       {L"Installing Microsoft Visual C++ 2013 [x86]",
+        L"正在安装 Microsoft Visual C++ 2013[x86]",
+        {Package(L"\\2013X86\\vc_runtimeAdditional_x86.msi"),
+         Package(L"\\2013X86\\vc_runtimeMinimum_x86.msi"), Setup(L"\\2013X86\\vc_redist.x86.exe")},
+        L"\\2013X86"},
+       TRuntimePart{L"Installing Microsoft Visual C++ 2013 [x64]",
+                    L"正在安装 Microsoft Visual C++ 2013 [x64]",
+                    {Package(L"\\2013X64\\vc_runtimeAdditional_x64.msi"),
+                     Package(L"\\2013X64\\vc_runtimeMinimum_x64.msi"),
+                     Setup(L"\\2013X64\\vc_redist.x64.exe")},
+                    L"\\2013X64"}});
   rows.push_back({L"Cb_vc2019",
                   L"Microsoft Visual C++ 2015-2022",
                   {L"Installing Microsoft Visual C++ 2015-2022 [x86]",

@@ -15,7 +15,9 @@ const std::wstring kSetupKey = L"SYSTEM\\Setup";
 const std::wstring kOOBEInProgress = L"OOBEInProgress";
 const std::wstring kSystemSetupInProgress = L"SystemSetupInProgress";
 
-bool IsSeparatorBlank(wchar_t c) { return c <= L' '; }  // blanks and control characters
+bool IsSeparatorBlank(wchar_t c) {
+  return c <= L' ';
+}  // blanks and control characters
 
 }  // namespace
 
@@ -80,9 +82,8 @@ std::wstring GetWindowsProductName(const std::wstring& drive, const IFileProbe& 
 
 bool TSetupStateGuard::Applies(bool unattended, TSetupStateHost& host) {
   if (!unattended || host.Probes.GetOsMajorVersion() <= 5) return false;
-  const std::wstring name =
-      GetWindowsProductName(host.Environment.Variable(L"SystemDrive"), host.Files, host.Registry,
-                            host.Modules);
+  const std::wstring name = GetWindowsProductName(host.Environment.Variable(L"SystemDrive"),
+                                                  host.Files, host.Registry, host.Modules);
   return UpperAscii(name).find(L"WINDOWS 11") != std::wstring::npos;
 }
 
@@ -115,8 +116,8 @@ void TSetupStateGuard::Lift(IRegistry& registry) {
   FSavedSystemSetupInProgress = Save(registry, kSystemSetupInProgress);
   registry.WriteRegInteger(TRegistryRoot::LocalMachine, kSetupKey, kOOBEInProgress, 0, false,
                            kAllAccess);
-  registry.WriteRegInteger(TRegistryRoot::LocalMachine, kSetupKey, kSystemSetupInProgress, 0,
-                           false, kAllAccess);
+  registry.WriteRegInteger(TRegistryRoot::LocalMachine, kSetupKey, kSystemSetupInProgress, 0, false,
+                           kAllAccess);
 }
 
 void TSetupStateGuard::Restore(IRegistry& registry) {

@@ -3,6 +3,7 @@
 namespace dorv {
 
 // Alphabetical without regard to case, so xactengine2_10 sorts between 2_1 and 2_2.
+// clang-format off
 const std::array<std::wstring_view, 92> DirectXFiles = {
     L"d3dcompiler_33.dll", L"d3dcompiler_34.dll", L"d3dcompiler_35.dll", L"d3dcompiler_36.dll",
     L"D3DCompiler_37.dll", L"D3DCompiler_38.dll", L"D3DCompiler_39.dll", L"D3DCompiler_40.dll",
@@ -30,5 +31,6 @@ const std::array<std::wstring_view, 92> DirectXFiles = {
     L"XAudio2_4.dll",      L"XAudio2_5.dll",      L"XAudio2_6.dll",      L"XAudio2_7.dll",
     L"xinput1_1.dll",      L"xinput1_2.dll",      L"xinput1_3.dll",      L"xinput9_1_0.dll",
 };
+// clang-format on
 
 }  // namespace dorv

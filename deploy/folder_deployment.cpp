@@ -6,6 +6,7 @@
 namespace dorv {
 namespace {
 
+// clang-format off
 constexpr auto kFileAttributes = std::to_array<std::uint32_t>({
     0x01,   0x02,   0x03,   0x04,   0x05,   0x06,   0x07,   0x08,   0x09,   0x0A,   0x0B,   0x0C,
     0x0D,   0x0E,   0x0F,   0x20,   0x21,   0x22,   0x23,   0x24,   0x25,   0x26,   0x27,   0x80,
@@ -15,8 +16,11 @@ constexpr auto kFileAttributes = std::to_array<std::uint32_t>({
 constexpr auto kFolderAttributes = std::to_array<std::uint32_t>({
     0x10,   0x11,   0x18,   0x19,   0x30,   0x31,   0x810, 0x830,
     0x2010, 0x2030, 0x2810, 0x2830, 0x4010, 0x4030, 0x6030});
+// clang-format on
 
-bool IsDotEntry(const std::wstring& name) { return name == L"." || name == L".."; }
+bool IsDotEntry(const std::wstring& name) {
+  return name == L"." || name == L"..";
+}
 
 std::wstring WithBackslash(const std::wstring& folder) {
   if (!folder.empty() && folder.back() == L'\\') return folder;

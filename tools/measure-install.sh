@@ -15,18 +15,29 @@ wine_prefix_new win64
 trap wine_prefix_end EXIT
 wine_import_reg "$root/build/windows/payload/sample-native-overrides.reg"
 trace=$(mktemp)
-start=$(date +%s.%N)
-strace -f -qq --seccomp-bpf -ttt -e trace=execve,exit_group -o "$trace" \
-  wine "$root/build/windows/dorv.exe" /s || true
-wineserver -w
-end=$(date +%s.%N)
+strace -f -q --seccomp-bpf -ttt -e trace=execve -o "$trace" \
+  wine "$root/build/windows/dorv.exe" /s &
+tracer=$!
+# strace waits for every process it follows, the prefix's wine server among them: end the
+# prefix's processes once dorv.exe has ended.
+sleep 2
+while pgrep -f 'dorv\.exe /s' >/dev/null; do sleep 1; done
+wineserver -k || true
+wait "$tracer" || true
 
-# A child's span runs from the exec that names its program to the exit of that process.
-awk -v start="$start" -v end="$end" '
-  $3 ~ /^execve\(/ && $0 ~ /(cmd|msiexec|regsvr32|cacls|vc_redist\.x(86|64))\.exe/ && !($1 in begin) {
-    begin[$1] = $2
+# A child's span runs from its first exec to the end of that process. Children are the processes
+# started after dorv.exe that are not Wine's own (its server and system services).
+awk '
+  NR == 1 { start = $2; program = $1; next }  # the traced root: wine, which becomes dorv.exe
+  $3 == "+++" && $1 == program { end = $2 }
+  $3 ~ /^execve\(/ && $1 != program && !($1 in seen) {
+    seen[$1] = 1
+    if (!/wineserver|services\.exe|winedevice|plugplay|explorer\.exe|svchost|rpcss|wineboot|winemenubuilder/) {
+      begin[$1] = $2
+    }
   }
-  $3 ~ /^exit_group\(/ && ($1 in begin) && !($1 in finish) { finish[$1] = $2 }
+  # the process (its thread-group leader, whose id the exec line shows) has ended
+  $3 == "+++" && $4 == "exited" && ($1 in begin) && !($1 in finish) { finish[$1] = $2 }
   END {
     n = 0
     for (pid in begin) { if (pid in finish) { s[n] = begin[pid]; e[n] = finish[pid]; n++ } }

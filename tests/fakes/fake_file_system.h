@@ -105,7 +105,8 @@ class TFakeFileSystem final : public IFileSystem {
     }
     std::vector<const TNode*> children;
     for (const auto& [key, node] : Nodes) {
-      if (Key(Parent(key)) == folderKey && key != folderKey && MatchesFileMask(Name(node.Path), mask)) {
+      if (Key(Parent(key)) == folderKey && key != folderKey &&
+          MatchesFileMask(Name(node.Path), mask)) {
         children.push_back(&node);
       }
     }

@@ -135,7 +135,9 @@ struct TInstallFixture {
     State.UnpackRoot = L"C:\\Temp\\Dorvtemp";
     Files.AddFolder(L"C:\\Windows\\System32");
     Files.AddFile(L"C:\\Windows\\dorvzip.dll", "engine");
-    Processes.OnRun = [this](const TCommand& command) { Log.push_back(L"run:" + command.CommandLine); };
+    Processes.OnRun = [this](const TCommand& command) {
+      Log.push_back(L"run:" + command.CommandLine);
+    };
   }
 
   // The package and setup files every catalogue step names, as the unpacked payload holds them.

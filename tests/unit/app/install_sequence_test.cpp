@@ -80,8 +80,8 @@ TEST(InstallSequence, ProgressBarFollowsRowsAndEngine) {
     Lines Values;
   } cases[] = {
       // One row: maximum 1 and value 1 at once, the increment after it is clamped.
-      {{false, true, false, false, false, false, false, false}, {L"max:1", L"value:1", L"value:1",
-                                                                 L"value:1"}},
+      {{false, true, false, false, false, false, false, false},
+       {L"max:1", L"value:1", L"value:1", L"value:1"}},
       // Three rows: full after the second; the last increment is clamped.
       {{true, false, true, false, false, false, true, false},
        {L"max:3", L"value:1", L"value:2", L"value:3", L"value:3", L"value:3"}},
@@ -96,8 +96,8 @@ TEST(InstallSequence, ProgressBarFollowsRowsAndEngine) {
       if (line.starts_with(L"max:") || line.starts_with(L"value:")) progress.push_back(line);
     }
     EXPECT_EQ(progress, c.Values);
-    EXPECT_EQ(f.State.SelectedCount, static_cast<std::int32_t>(std::count(
-                                         c.Selected.begin(), c.Selected.end(), true)));
+    EXPECT_EQ(f.State.SelectedCount,
+              static_cast<std::int32_t>(std::count(c.Selected.begin(), c.Selected.end(), true)));
   }
 }
 
@@ -107,8 +107,8 @@ TEST(InstallSequence, EngineProgressReachesTheBarAsLow32Bits) {
   f.View.Selected = std::vector<bool>(8, false);
   f.View.Selected[1] = true;
   f.Run();
-  const Lines expected = {L"max:16", L"value:5", L"value:16", L"max:1", L"value:1", L"value:1",
-                          L"value:1"};
+  const Lines expected = {L"max:16",  L"value:5", L"value:16", L"max:1",
+                          L"value:1", L"value:1", L"value:1"};
   Lines progress;
   for (const auto& line : f.Log) {
     if (line.starts_with(L"max:") || line.starts_with(L"value:")) progress.push_back(line);
@@ -241,8 +241,8 @@ TEST(InstallSequence, StartRunWithNothingTickedShowsTheValidationOnly) {
     f.State.IsEnglish = english;
     f.View.Selected = std::vector<bool>(8, false);
     f.Run();
-    EXPECT_EQ(f.View.Validations,
-              (Lines{L"", english ? L"Please select a runtime to reinstall." : L"请选择一款运行库再继续！"}));
+    EXPECT_EQ(f.View.Validations, (Lines{L"", english ? L"Please select a runtime to reinstall."
+                                                      : L"请选择一款运行库再继续！"}));
     EXPECT_FALSE(f.View.RunningPage);
     EXPECT_FALSE(f.Sequence.Started());
     EXPECT_FALSE(static_cast<bool>(f.StartedThread));

@@ -29,7 +29,9 @@ TEST(FirstTwoWords, SplitsLikeADelimitedList) {
       {L"\"Win\"\"dows\" 11", L"Win\"dows 11"},
       {L"\"Windows\"11", L"Windows 11"},
       {L"Windows,", L""},
-      {L"Windows\x0001" L"11", L"Windows 11"},
+      {L"Windows\x0001"
+       L"11",
+       L"Windows 11"},
       {L"Windows Server 2022", L"Windows Server"},
   };
   for (const auto& c : cases) EXPECT_EQ(FirstTwoWords(c.Text), c.Expected) << c.Text;
@@ -64,7 +66,8 @@ TEST(SetupStateGuard, ProductNameFromTheFirstBrandingFolderThatExists) {
                          L"LocaleName", L"de-DE");
     f.Modules.Add(f.Branding + L"de-DE\\basebrd.dll.mui", 354, L"Windows 11 Pro");
     EXPECT_EQ(GetWindowsProductName(L"C:", f.Files, f.Registry, f.Modules), L"Windows 11");
-    EXPECT_EQ(f.Modules.Loaded, (std::vector<std::wstring>{f.Branding + L"de-DE\\basebrd.dll.mui"}));
+    EXPECT_EQ(f.Modules.Loaded,
+              (std::vector<std::wstring>{f.Branding + L"de-DE\\basebrd.dll.mui"}));
   }
   {
     // An empty locale name: two separators in a row, handed on unchanged.
@@ -91,9 +94,9 @@ TEST(SetupStateGuard, AppliesOnlyUnattendedOnWindows11) {
     const wchar_t* Product;
     bool Expected;
   } cases[] = {
-      {true, 10, L"Windows 11 Pro", true},   {false, 10, L"Windows 11 Pro", false},
-      {true, 10, L"Windows 10 Pro", false},  {true, 5, L"Windows 11 Pro", false},
-      {true, 0, L"Windows 11 Pro", false},   {true, 6, L"windows 11 home", true},
+      {true, 10, L"Windows 11 Pro", true},  {false, 10, L"Windows 11 Pro", false},
+      {true, 10, L"Windows 10 Pro", false}, {true, 5, L"Windows 11 Pro", false},
+      {true, 0, L"Windows 11 Pro", false},  {true, 6, L"windows 11 home", true},
       {true, 10, L"Windows 2011 x", false},
   };
   for (const auto& c : cases) {
@@ -139,8 +142,7 @@ TEST(SetupStateGuard, RestoreRemovesAMissingValueAndLeavesAnotherTypeAlone) {
   guard.Restore(f.Registry);
   EXPECT_FALSE(f.Registry.Value(hklm, L"SYSTEM\\Setup", L"OOBEInProgress").has_value());
   EXPECT_EQ(
-      f.Registry.ReadRegInteger(hklm, L"SYSTEM\\Setup", L"SystemSetupInProgress", kKeyAllAccess),
-      0)
+      f.Registry.ReadRegInteger(hklm, L"SYSTEM\\Setup", L"SystemSetupInProgress", kKeyAllAccess), 0)
       << "the lift's 0 stays; -1 is never written";
   EXPECT_EQ(f.Registry.ReadRegInteger(hklm, L"SYSTEM\\Setup", L"Other", kKeyAllAccess), 7);
 }

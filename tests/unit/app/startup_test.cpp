@@ -22,6 +22,7 @@ struct TStartupCase {
   bool HideTitle;
 };
 
+// clang-format off
 const TStartupCase kCases[] = {
     // Name, arguments, username, PE, mode, finish button, delete self, unattended, hide title
     {"NoArgumentOrdinaryUser", {}, L"alice", false, TStartMode::WaitForUser, true, false, false,
@@ -65,6 +66,7 @@ const TStartupCase kCases[] = {
     {"SystemPrefixedName", {}, L"SYSTEM2", false, TStartMode::WaitForUser, true, false, false,
      false},
 };
+// clang-format on
 
 class StartupModes : public testing::TestWithParam<TStartupCase> {};
 
@@ -115,8 +117,9 @@ TEST(Startup, LanguageFollowsTheThreadLocale) {
   const struct {
     std::uint32_t Locale;
     bool English;
-  } cases[] = {{2052, false}, {1028, false}, {3076, false}, {1033, true}, {1041, true},
-               {4100, true},  {5124, true},  {0, true},     {0x0804 | 0x10000, true}};
+  } cases[] = {{2052, false}, {1028, false}, {3076, false},
+               {1033, true},  {1041, true},  {4100, true},
+               {5124, true},  {0, true},     {0x0804 | 0x10000, true}};
   for (const auto& c : cases) {
     test::TFakeEnvironment env;
     env.Values[L"USERNAME"] = L"alice";

@@ -30,15 +30,15 @@ struct TDeployFixture {
 };
 
 TEST(DeployAttributes, WholeWordsNotBits) {
-  const std::uint32_t files[] = {0x01, 0x0F, 0x20, 0x21, 0x27, 0x80, 0x801, 0x820, 0x823, 0x826,
-                                 0x2000, 0x2001, 0x2003, 0x2020, 0x2023, 0x2801, 0x3126, 0x4020,
-                                 0x4023, 0x6001};
-  const std::uint32_t notFiles[] = {0x00, 0x10, 0x28, 0x81, 0x120, 0x420, 0x821, 0x2021, 0x6000,
-                                    0x30};
+  const std::uint32_t files[] = {0x01,   0x0F,   0x20,   0x21,   0x27,   0x80,   0x801,
+                                 0x820,  0x823,  0x826,  0x2000, 0x2001, 0x2003, 0x2020,
+                                 0x2023, 0x2801, 0x3126, 0x4020, 0x4023, 0x6001};
+  const std::uint32_t notFiles[] = {0x00,  0x10,  0x28,   0x81,   0x120,
+                                    0x420, 0x821, 0x2021, 0x6000, 0x30};
   for (std::uint32_t a : files) EXPECT_TRUE(IsDeployableFileAttribute(a)) << std::hex << a;
   for (std::uint32_t a : notFiles) EXPECT_FALSE(IsDeployableFileAttribute(a)) << std::hex << a;
-  const std::uint32_t folders[] = {0x10, 0x11, 0x18, 0x19, 0x30, 0x31, 0x810, 0x830, 0x2010,
-                                   0x2030, 0x2810, 0x2830, 0x4010, 0x4030, 0x6030};
+  const std::uint32_t folders[] = {0x10,   0x11,   0x18,   0x19,   0x30,   0x31,   0x810, 0x830,
+                                   0x2010, 0x2030, 0x2810, 0x2830, 0x4010, 0x4030, 0x6030};
   const std::uint32_t notFolders[] = {0x12, 0x14, 0x16, 0x32, 0x410, 0x20, 0x2012, 0x0};
   for (std::uint32_t a : folders) EXPECT_TRUE(IsDescendableFolderAttribute(a)) << std::hex << a;
   for (std::uint32_t a : notFolders) EXPECT_FALSE(IsDescendableFolderAttribute(a)) << std::hex << a;
@@ -52,11 +52,11 @@ TEST(DeployFolderFiles, FilesBeforeSubfoldersDepthFirstByAttribute) {
   f.Files.AddFile(vb6 + L"\\deep\\c.dll", "c");
   f.Files.AddFolder(vb6 + L"\\deep\\deeper");
   f.Files.AddFile(vb6 + L"\\deep\\deeper\\d.dll", "d");
-  f.Files.AddFile(vb6 + L"\\temp.dll", "t", 0x120);   // temporary: passed over
-  f.Files.AddFile(vb6 + L"\\link.dll", "l", 0x420);   // reparse point: passed over
-  f.Files.AddFolder(vb6 + L"\\hidden", 0x12);         // hidden: not descended into
+  f.Files.AddFile(vb6 + L"\\temp.dll", "t", 0x120);  // temporary: passed over
+  f.Files.AddFile(vb6 + L"\\link.dll", "l", 0x420);  // reparse point: passed over
+  f.Files.AddFolder(vb6 + L"\\hidden", 0x12);        // hidden: not descended into
   f.Files.AddFile(vb6 + L"\\hidden\\h.dll", "h");
-  f.Files.AddFolder(vb6 + L"\\folder.dll");           // a folder the mask matches
+  f.Files.AddFolder(vb6 + L"\\folder.dll");  // a folder the mask matches
   f.Files.AddFile(vb6 + L"\\b.dll", "b");
   f.Files.AddFile(vb6 + L"\\x.ocx", "x");
   f.Files.AddFile(L"C:\\Windows\\System32\\b.dll", "old");
