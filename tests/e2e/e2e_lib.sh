@@ -88,7 +88,10 @@ check_directx() {  # check_directx FOLDER STANDIN VIEW
     elif ! cmp -s "$file" "$standin"; then
       wrong=$((wrong + 1))
     fi
-    grep -qx "$(printf '%s' "$name" | tr 'A-Z' 'a-z')" <<<"$registered" || unregistered=$((unregistered + 1))
+    if ! grep -qx "$(printf '%s' "$name" | tr 'A-Z' 'a-z')" <<<"$registered"; then
+      unregistered=$((unregistered + 1))
+      echo "not registered in the $view-bit view: $name" >&2
+    fi
   done < <(dx_names)
   expect_eq "DirectX names missing from $(basename "$folder")" 0 "$missing"
   expect_eq "DirectX files in $(basename "$folder") that are not the $view-bit stand-in" 0 "$wrong"

@@ -8,6 +8,7 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 wine_template() {
+  : "${DORV_WINE_ROOT:?DORV_WINE_ROOT names the folder of the prefixes}"
   local arch=$1 template="$DORV_WINE_ROOT/template-$1"
   mkdir -p "$DORV_WINE_ROOT"
   (
