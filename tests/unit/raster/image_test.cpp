@@ -18,7 +18,7 @@ namespace dorv::raster {
 namespace {
 
 using testing::EncodePng;
-using testing::TPngSpec;
+using testing::TPngPicture;
 using Bytes = std::vector<std::uint8_t>;
 
 void PutLe(Bytes& out, std::uint32_t v, int bytes) {
@@ -136,58 +136,58 @@ TEST_F(RasterImage, OtherBitmapsGoThroughTheDecoder) {
 }
 
 TEST_F(RasterImage, PngWithAlphaChannel) {
-  TPngSpec spec{2, 1, 8, 6, {0xFF, 0x00, 0x00, 0x80, 0x10, 0x20, 0x30, 0x00}, {}, {}};
-  const TDecodedImage image = Decode(EncodePng(spec));
+  TPngPicture picture{2, 1, 8, 6, {0xFF, 0x00, 0x00, 0x80, 0x10, 0x20, 0x30, 0x00}, {}, {}};
+  const TDecodedImage image = Decode(EncodePng(picture));
   EXPECT_TRUE(image.IsPng);
   EXPECT_EQ(image.Transparency, TPngTransparency::AlphaChannel);
   EXPECT_EQ(image.Pixels, (std::vector<TColor32>{0x80FF0000, 0x00102030}));
 
-  TPngSpec grey{2, 1, 8, 4, {0x40, 0xFF, 0x90, 0x10}, {}, {}};
+  TPngPicture grey{2, 1, 8, 4, {0x40, 0xFF, 0x90, 0x10}, {}, {}};
   const TDecodedImage greyImage = Decode(EncodePng(grey));
   EXPECT_EQ(greyImage.Transparency, TPngTransparency::AlphaChannel);
   EXPECT_EQ(greyImage.Pixels, (std::vector<TColor32>{0xFF404040, 0x10909090}));
 
   // Through the bitmap, under a name with characters outside single bytes.
   TBitmap32 bitmap;
-  bitmap.LoadFromFile(Write(L"\u56fe\u50cf.png", EncodePng(spec)));
+  bitmap.LoadFromFile(Write(L"\u56fe\u50cf.png", EncodePng(picture)));
   EXPECT_EQ(bitmap.Pixel(0, 0), 0x80FF0000u);
   EXPECT_EQ(bitmap.Pixel(1, 0), 0x00102030u);
 }
 
 TEST_F(RasterImage, PngWithoutTransparency) {
-  TPngSpec rgb{1, 2, 8, 2, {1, 2, 3, 4, 5, 6}, {}, {}};
+  TPngPicture rgb{1, 2, 8, 2, {1, 2, 3, 4, 5, 6}, {}, {}};
   const TDecodedImage image = Decode(EncodePng(rgb));
   EXPECT_EQ(image.Transparency, TPngTransparency::None);
   EXPECT_EQ(image.Pixels, (std::vector<TColor32>{0xFF010203, 0xFF040506}));
   // 16 bits per sample are narrowed to their high byte.
-  TPngSpec deep{1, 1, 16, 2, {0x12, 0x99, 0x34, 0x99, 0x56, 0x99}, {}, {}};
+  TPngPicture deep{1, 1, 16, 2, {0x12, 0x99, 0x34, 0x99, 0x56, 0x99}, {}, {}};
   EXPECT_EQ(Decode(EncodePng(deep)).Pixels, (std::vector<TColor32>{0xFF123456}));
   // A palette whose tRNS entries are all opaque has no transparency.
-  TPngSpec opaque{1, 1, 8, 3, {0}, {9, 8, 7}, {0xFF}};
+  TPngPicture opaque{1, 1, 8, 3, {0}, {9, 8, 7}, {0xFF}};
   EXPECT_EQ(Decode(EncodePng(opaque)).Transparency, TPngTransparency::None);
 }
 
 TEST_F(RasterImage, PngWithOneTransparentColour) {
-  TPngSpec rgb{2, 1, 8, 2, {1, 2, 3, 4, 5, 6}, {}, {0, 4, 0, 5, 0, 6}};
+  TPngPicture rgb{2, 1, 8, 2, {1, 2, 3, 4, 5, 6}, {}, {0, 4, 0, 5, 0, 6}};
   const TDecodedImage image = Decode(EncodePng(rgb));
   EXPECT_EQ(image.Transparency, TPngTransparency::SingleColor);
   EXPECT_EQ(image.TransparentColor, 0xFF040506u);
   EXPECT_EQ(image.Pixels, (std::vector<TColor32>{0xFF010203, 0x00040506}));
 
-  TPngSpec grey16{1, 1, 16, 0, {0xAB, 0xCD}, {}, {0xAB, 0xCD}};
+  TPngPicture grey16{1, 1, 16, 0, {0xAB, 0xCD}, {}, {0xAB, 0xCD}};
   const TDecodedImage greyImage = Decode(EncodePng(grey16));
   EXPECT_EQ(greyImage.Transparency, TPngTransparency::SingleColor);
   EXPECT_EQ(greyImage.TransparentColor, 0xFFABABABu);
   EXPECT_EQ(greyImage.Pixels, (std::vector<TColor32>{0x00ABABAB}));
 
   // Four-bit grey 0xA is the 8-bit grey 0xAA.
-  TPngSpec grey4{2, 1, 4, 0, {0xA3}, {}, {0x00, 0x0A}};
+  TPngPicture grey4{2, 1, 4, 0, {0xA3}, {}, {0x00, 0x0A}};
   const TDecodedImage grey4Image = Decode(EncodePng(grey4));
   EXPECT_EQ(grey4Image.TransparentColor, 0xFFAAAAAAu);
   EXPECT_EQ(grey4Image.Pixels, (std::vector<TColor32>{0x00AAAAAA, 0xFF333333}));
 
   // A palette with exactly one fully transparent entry.
-  TPngSpec palette{3, 1, 8, 3, {0, 1, 2}, {10, 20, 30, 40, 50, 60, 70, 80, 90}, {0xFF, 0x00}};
+  TPngPicture palette{3, 1, 8, 3, {0, 1, 2}, {10, 20, 30, 40, 50, 60, 70, 80, 90}, {0xFF, 0x00}};
   const TDecodedImage paletteImage = Decode(EncodePng(palette));
   EXPECT_EQ(paletteImage.Transparency, TPngTransparency::SingleColor);
   EXPECT_EQ(paletteImage.TransparentColor, 0xFF28323Cu);
@@ -195,17 +195,17 @@ TEST_F(RasterImage, PngWithOneTransparentColour) {
 }
 
 TEST_F(RasterImage, PaletteWithPartialTransparency) {
-  TPngSpec half{2, 1, 8, 3, {0, 1}, {10, 20, 30, 40, 50, 60}, {0x80}};
+  TPngPicture half{2, 1, 8, 3, {0, 1}, {10, 20, 30, 40, 50, 60}, {0x80}};
   const TDecodedImage image = Decode(EncodePng(half));
   EXPECT_EQ(image.Transparency, TPngTransparency::PartialWithoutAlpha);
   EXPECT_EQ(image.Pixels, (std::vector<TColor32>{0x800A141E, 0xFF28323C}));
-  TPngSpec two{2, 1, 8, 3, {0, 1}, {10, 20, 30, 40, 50, 60}, {0, 0}};
+  TPngPicture two{2, 1, 8, 3, {0, 1}, {10, 20, 30, 40, 50, 60}, {0, 0}};
   EXPECT_EQ(Decode(EncodePng(two)).Transparency, TPngTransparency::PartialWithoutAlpha);
 }
 
 TEST_F(RasterImage, DamagedPngIsRefused) {
-  TPngSpec spec{4, 4, 8, 6, Bytes(64, 0x55), {}, {}};
-  Bytes png = EncodePng(spec);
+  TPngPicture picture{4, 4, 8, 6, Bytes(64, 0x55), {}, {}};
+  Bytes png = EncodePng(picture);
   TDecodedImage image;
   std::string error;
   const Bytes cut(png.begin(), png.begin() + 60);

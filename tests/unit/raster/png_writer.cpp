@@ -36,22 +36,22 @@ void PutChunk(std::vector<std::uint8_t>& out, const char* type,
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodePng(const TPngSpec& spec) {
+std::vector<std::uint8_t> EncodePng(const TPngPicture& picture) {
   std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<std::uint8_t> header;
-  PutBigEndian(header, spec.Width);
-  PutBigEndian(header, spec.Height);
-  header.insert(header.end(), {spec.BitDepth, spec.ColorType, 0, 0, 0});
+  PutBigEndian(header, picture.Width);
+  PutBigEndian(header, picture.Height);
+  header.insert(header.end(), {picture.BitDepth, picture.ColorType, 0, 0, 0});
   PutChunk(out, "IHDR", header);
-  if (!spec.Palette.empty()) PutChunk(out, "PLTE", spec.Palette);
-  if (!spec.Transparency.empty()) PutChunk(out, "tRNS", spec.Transparency);
+  if (!picture.Palette.empty()) PutChunk(out, "PLTE", picture.Palette);
+  if (!picture.Transparency.empty()) PutChunk(out, "tRNS", picture.Transparency);
 
-  const std::size_t rowBytes = spec.Height == 0 ? 0 : spec.Rows.size() / spec.Height;
+  const std::size_t rowBytes = picture.Height == 0 ? 0 : picture.Rows.size() / picture.Height;
   std::vector<std::uint8_t> raw;
-  for (std::uint32_t y = 0; y < spec.Height; ++y) {
+  for (std::uint32_t y = 0; y < picture.Height; ++y) {
     raw.push_back(0);
-    raw.insert(raw.end(), spec.Rows.begin() + static_cast<std::ptrdiff_t>(y * rowBytes),
-               spec.Rows.begin() + static_cast<std::ptrdiff_t>((y + 1) * rowBytes));
+    raw.insert(raw.end(), picture.Rows.begin() + static_cast<std::ptrdiff_t>(y * rowBytes),
+               picture.Rows.begin() + static_cast<std::ptrdiff_t>((y + 1) * rowBytes));
   }
   std::vector<std::uint8_t> zlib{0x78, 0x01};
   std::size_t pos = 0;

@@ -7,7 +7,7 @@
 
 namespace dorv::raster::testing {
 
-struct TPngSpec {
+struct TPngPicture {
   std::uint32_t Width = 0;
   std::uint32_t Height = 0;
   std::uint8_t BitDepth = 8;
@@ -20,6 +20,6 @@ struct TPngSpec {
   std::vector<std::uint8_t> Transparency;
 };
 
-std::vector<std::uint8_t> EncodePng(const TPngSpec& spec);
+std::vector<std::uint8_t> EncodePng(const TPngPicture& picture);
 
 }  // namespace dorv::raster::testing
