@@ -43,9 +43,9 @@ int Main() {
 
   win32::TEnvironment environment;
   win32::TSystemProbes probes;
-  win32::TWin32FileSystem files;
-  win32::TWin32Processes processes;
-  win32::TWin32Registry registry;
+  win32::TFileSystem files;
+  win32::TProcesses processes;
+  win32::TRegistry registry;
   win32::TModuleStrings modules;
   win32::TResources resources;
 

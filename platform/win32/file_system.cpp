@@ -106,15 +106,15 @@ bool CreateFolderChain(const std::wstring& folder) {
   return CreateDirectoryW(path.c_str(), nullptr) != 0 || GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
-bool TWin32FileSystem::FileExists(std::wstring_view path) const {
+bool TFileSystem::FileExists(std::wstring_view path) const {
   return TFileProbe{}.FileExists(path);
 }
 
-bool TWin32FileSystem::Copy(const std::wstring& from, const std::wstring& to, bool failIfExists) {
+bool TFileSystem::Copy(const std::wstring& from, const std::wstring& to, bool failIfExists) {
   return CopyFileW(from.c_str(), to.c_str(), failIfExists ? TRUE : FALSE) != 0;
 }
 
-bool TWin32FileSystem::Remove(const std::wstring& path) {
+bool TFileSystem::Remove(const std::wstring& path) {
   return DeleteFileW(path.c_str()) != 0;
 }
 

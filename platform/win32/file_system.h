@@ -15,7 +15,7 @@ std::vector<TFindEntry> FindEntries(const std::wstring& pattern);
 bool DeleteFolderTree(const std::wstring& folder);
 bool CreateFolderChain(const std::wstring& folder);
 
-class TWin32FileSystem final : public IFileSystem {
+class TFileSystem final : public IFileSystem {
  public:
   bool FileExists(std::wstring_view path) const override;
   std::vector<TFindEntry> FindEntries(const std::wstring& pattern) const override {

@@ -13,7 +13,7 @@ namespace dorv::win32 {
 // value is one wait of that many milliseconds. Failures are silent.
 void RunCommand(const std::wstring& commandLine, std::int32_t wait, std::uint16_t show);
 
-class TWin32Processes final : public IProcesses {
+class TProcesses final : public IProcesses {
  public:
   void RunCommand(const std::wstring& commandLine, std::int32_t wait, std::uint16_t show) override {
     win32::RunCommand(commandLine, wait, show);

@@ -29,7 +29,7 @@ std::optional<std::uint32_t> RegValueType(TRootKey root, const std::wstring& pat
 bool DeleteRegValue(TRootKey root, const std::wstring& path, const std::wstring& name,
                     std::uint32_t access);
 
-class TWin32Registry final : public IRegistry {
+class TRegistry final : public IRegistry {
  public:
   bool CreateRegKey(TRegistryRoot root, const std::wstring& path, std::uint32_t access) override {
     return win32::CreateRegKey(RootKey(root), path, access);

@@ -11,7 +11,7 @@ bool IsLibraryLoaded(const std::wstring& path) {
 }
 
 IFileSystem& DiskFiles() {
-  static win32::TWin32FileSystem files;
+  static win32::TFileSystem files;
   return files;
 }
 

@@ -24,7 +24,7 @@ std::span<const std::byte> OwnImage() {
 
 TEST(Win32UnpackPayload, UnpacksTheProgramsOwnPayloadWithItsOwnEngine) {
   win32::TEnvironment environment;
-  win32::TWin32FileSystem files;
+  win32::TFileSystem files;
   win32::TResources resources;
   const std::wstring engine = EnginePath(environment);
   ASSERT_EQ(engine, environment.Variable(L"windir") + L"\\dorvzip.dll");
@@ -47,7 +47,7 @@ TEST(Win32UnpackPayload, UnpacksTheProgramsOwnPayloadWithItsOwnEngine) {
 }
 
 TEST(Win32UnpackPayload, AFileHeldOpenInTheUnpackRootStopsTheUnpacking) {
-  win32::TWin32FileSystem files;
+  win32::TFileSystem files;
   test::TFileResources resources;
   resources.Add(L"data", L"valzips", test::ArchivePath(L"nested.7z"));
   test::TScratchFolder scratch;

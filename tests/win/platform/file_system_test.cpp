@@ -133,7 +133,7 @@ TEST(FindEntries, ReportsTheRawAttributeWordAndMatchesMasks) {
 }
 
 TEST(FileSystem, CreatesFolderChainsCopiesAndRemoves) {
-  win32::TWin32FileSystem files;
+  win32::TFileSystem files;
   const std::wstring root = test::MakeTestFolder(L"files");
   EXPECT_TRUE(files.CreateFolderChain(root + L"\\one\\two\\three\\"));
   EXPECT_TRUE(PathExists(root + L"\\one\\two\\three"));
