@@ -28,8 +28,8 @@ case "$1" in
   report)
     before=$2
     echo "== Files new or replaced in the system folders"
-    system_files | comm -13 "$before" - | awk '{print "  " $1}' | sort |
-      awk -F/ '{n[$1]++; print} END {for (d in n) print "  (" n[d] " in " d ")"}'
+    system_files | comm -13 "$before" - | awk '{print $1}' | sort |
+      awk -F/ '{n[$1]++; print "  " $0} END {for (d in n) print "  (" n[d] " in " d ")"}'
     echo "== Installed products"
     products | sed 's/^/  /'
     echo "== Sample servers registered (by view)"
