@@ -46,10 +46,6 @@ run_wine() {
   return $rc
 }
 
-# Names of the values under a key in one registry view (64 or 32), one per line.
-reg_values() {
-  wine reg query "$1" /reg:"$2" 2>/dev/null | tr -d '\r' | awk 'NF >= 3 && $2 ~ /^REG_/ { print $1 }'
-}
 reg_value() {  # reg_value KEY NAME VIEW
   wine reg query "$1" /v "$2" /reg:"$3" 2>/dev/null | tr -d '\r' |
     awk -v n="$2" '$1 == n { $1 = ""; $2 = ""; sub(/^  /, ""); print }'
@@ -62,11 +58,7 @@ set_temp() {  # set_temp 'C:\path' : the TEMP of the prefix's user, which Wine t
 }
 
 # Installed sample products in a view, by display name.
-sample_products() {
-  wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s /reg:"$1" 2>/dev/null |
-    tr -d '\r' | awk '$1 == "DisplayName" { $1 = ""; $2 = ""; sub(/^  /, ""); print }' |
-    grep '^Dorv Sample' | sort
-}
+sample_products() { installed_products "$1" | grep '^Dorv Sample'; }
 
 dx_names() { "$here/dx_names.sh"; }
 

@@ -5,6 +5,7 @@
 #                                      products and registered sample servers since BEFORE
 set -euo pipefail
 : "${WINEPREFIX:?}"
+. "$(dirname "$0")/prefix.sh"
 windows=$WINEPREFIX/drive_c/windows
 
 system_files() {
@@ -16,9 +17,8 @@ system_files() {
 
 products() {
   for view in 64 32; do
-    wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s /reg:$view 2>/dev/null |
-      tr -d '\r' | awk -v v="$view" '/DisplayName/ { $1=""; $2=""; sub(/^  /, ""); print v "-bit view: " $0 }'
-  done | sort -u
+    installed_products "$view" | sed "s/^/$view-bit view: /"
+  done
 }
 
 case "$1" in
@@ -34,7 +34,7 @@ case "$1" in
     products | sed 's/^/  /'
     echo "== Sample servers registered (by view)"
     for view in 64 32; do
-      count=$(wine reg query 'HKLM\Software\Dorv Sample\Registered' /reg:$view 2>/dev/null | tr -d '\r' | grep -c REG_SZ || true)
+      count=$(reg_values 'HKLM\Software\Dorv Sample\Registered' "$view" | wc -l)
       echo "  $view-bit view: $count"
     done
     echo "== Sample setup programs run"

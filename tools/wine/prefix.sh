@@ -65,3 +65,14 @@ wine_import_reg() {  # wine_import_reg FILE.reg
   wine regedit /S "$(winepath -w "$1")" >/dev/null 2>&1
   wineserver -w
 }
+
+# Names of the values under a registry key in one view (64 or 32), one per line.
+reg_values() {  # reg_values KEY VIEW
+  wine reg query "$1" /reg:"$2" 2>/dev/null | tr -d '\r' | awk 'NF >= 3 && $2 ~ /^REG_/ { print $1 }'
+}
+
+# Display names of the products installed in one registry view, sorted.
+installed_products() {  # installed_products VIEW
+  wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s /reg:"$1" 2>/dev/null |
+    tr -d '\r' | awk '$1 == "DisplayName" { $1 = ""; $2 = ""; sub(/^  /, ""); print }' | sort
+}
