@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/folder_tree.h"
+
 namespace dorv {
 namespace {
 
@@ -17,15 +19,6 @@ constexpr auto kFolderAttributes = std::to_array<std::uint32_t>({
     0x10,   0x11,   0x18,   0x19,   0x30,   0x31,   0x810, 0x830,
     0x2010, 0x2030, 0x2810, 0x2830, 0x4010, 0x4030, 0x6030});
 // clang-format on
-
-bool IsDotEntry(const std::wstring& name) {
-  return name == L"." || name == L"..";
-}
-
-std::wstring WithBackslash(const std::wstring& folder) {
-  if (!folder.empty() && folder.back() == L'\\') return folder;
-  return folder + L"\\";
-}
 
 }  // namespace
 
@@ -58,7 +51,7 @@ void DeploySystemFile(TDeployHost& host, const std::wstring& source, const std::
 
 void DeployFolderFiles(TDeployHost& host, const std::wstring& folder, const std::wstring& mask,
                        bool recurse) {
-  const std::wstring base = WithBackslash(folder);
+  const std::wstring base = WithTrailingBackslash(folder);
   for (const TFindEntry& entry : host.Files.FindEntries(base + mask)) {
     if (!IsDeployableFileAttribute(entry.Attributes) || IsDotEntry(entry.Name)) continue;
     DeploySystemFile(host, base + entry.Name, entry.Name);

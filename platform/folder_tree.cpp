@@ -1,17 +1,19 @@
 #include "platform/folder_tree.h"
 
 namespace dorv {
-namespace {
 
-bool IsDotEntry(const std::wstring& name) {
+bool IsDotEntry(std::wstring_view name) {
   return name == L"." || name == L"..";
 }
 
-}  // namespace
+std::wstring WithTrailingBackslash(const std::wstring& folder) {
+  if (!folder.empty() && folder.back() == L'\\') return folder;
+  return folder + L'\\';
+}
 
 bool DeleteFolderTree(const std::wstring& folder, IFolderTreeHost& host) {
   if (folder.empty()) return false;
-  const std::wstring base = folder.back() == L'\\' ? folder : folder + L'\\';
+  const std::wstring base = WithTrailingBackslash(folder);
   if (host.IsLink(base)) return host.RemoveFolder(base);
   // The listing is complete before anything is deleted, so no enumeration stays open while
   // deeper levels are removed.

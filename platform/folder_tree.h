@@ -2,6 +2,7 @@
 // Deleting a folder tree, above the host's primitive file operations.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/host.h"
@@ -14,6 +15,11 @@ inline constexpr std::uint32_t kAttributeSystem = 0x04;
 inline constexpr std::uint32_t kAttributeDirectory = 0x10;
 inline constexpr std::uint32_t kAttributeArchive = 0x20;
 inline constexpr std::uint32_t kAttributeReparsePoint = 0x400;
+
+// "." and "..", which a folder listing names but which are no entries of their own.
+bool IsDotEntry(std::wstring_view name);
+// The folder path ending in exactly the backslash it may already have.
+std::wstring WithTrailingBackslash(const std::wstring& folder);
 
 // The primitive operations DeleteFolderTree is built from.
 class IFolderTreeHost {
