@@ -9,14 +9,14 @@ void CheckEngineResult(HRESULT result) {
 }
 
 T7zPlugin::T7zPlugin(const std::wstring& libraryPath) : FLibraryPath(libraryPath) {
-  FHandle = LoadEngineLibrary(libraryPath);
+  FHandle = LoadModuleFile(libraryPath);
   if (FHandle == 0) throw E7zError(FormatMessageText(L"Error loading library %s", libraryPath));
   FCreateObject = reinterpret_cast<TCreateObjectFunc>(Entry("CreateObject"));
   if (FCreateObject == nullptr) {
     Unload();
     throw E7zError(FormatMessageText(L"%s is not a 7z library", libraryPath));
   }
-  FStrings = EngineStrings(FHandle);
+  FStrings = AutomationStrings(FHandle);
 }
 
 T7zPlugin::~T7zPlugin() {
@@ -24,7 +24,7 @@ T7zPlugin::~T7zPlugin() {
 }
 
 void T7zPlugin::Unload() {
-  FreeEngineLibrary(FHandle);
+  FreeModuleFile(FHandle);
   FHandle = 0;
 }
 
@@ -56,7 +56,7 @@ T7zArchive::T7zArchive(const std::wstring& libraryPath) : T7zPlugin(libraryPath)
   if (FGetHandlerProperty == nullptr) {
     throw E7zError(FormatMessageText(L"%s is not a Format library", libraryPath));
   }
-  if (!HasEngineStrings()) {
+  if (!HasAutomationStrings()) {
     throw E7zError(FormatMessageText(L"%s is not a 7z library", libraryPath));
   }
 }

@@ -9,7 +9,7 @@
 
 #include "payload/engine_ids.h"
 #include "payload/engine_interfaces.h"
-#include "payload/engine_library.h"
+#include "platform/module_library.h"
 
 namespace dorv {
 
@@ -37,9 +37,9 @@ class T7zPlugin {
   ~T7zPlugin();
   std::uint32_t AddReference() { return ++FRefCount; }
   std::uint32_t DropReference() { return --FRefCount; }
-  void* Entry(const char* name) const { return FindEngineEntry(FHandle, name); }
+  void* Entry(const char* name) const { return FindModuleEntry(FHandle, name); }
   // The string operations below need them; T7zArchive checks before any use.
-  bool HasEngineStrings() const { return FStrings.Complete(); }
+  bool HasAutomationStrings() const { return FStrings.Complete(); }
   void Unload();
 
   const std::wstring FLibraryPath;
@@ -47,7 +47,7 @@ class T7zPlugin {
  private:
   TModuleHandle FHandle = 0;
   TCreateObjectFunc FCreateObject = nullptr;
-  TEngineStrings FStrings;
+  TAutomationStrings FStrings;
   std::atomic<std::uint32_t> FRefCount{0};
 };
 

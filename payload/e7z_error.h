@@ -19,8 +19,4 @@ class E7zError : public std::runtime_error {
 // The message with the placeholder "%s" replaced by the argument.
 std::wstring FormatMessageText(std::wstring_view format, std::wstring_view argument);
 
-// UTF-8 form of a wide string (UTF-16 on Windows, UTF-32 elsewhere); broken surrogates become
-// U+FFFD.
-std::string ToUtf8(std::wstring_view text);
-
 }  // namespace dorv

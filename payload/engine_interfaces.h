@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-#include "payload/result_codes.h"
+#include "platform/module_library.h"
+#include "platform/result_codes.h"
 
 #if defined(_WIN32)
 #define DORV_COM __stdcall
@@ -23,10 +24,6 @@ struct TGuid {
   std::uint8_t Data4[8];
   friend bool operator==(const TGuid&, const TGuid&) = default;
 };
-
-// A string the engine allocates or frees with its SysAllocString and SysFreeString: a 32-bit byte
-// length stored before the characters.
-using BSTR = wchar_t*;
 
 enum TVarType : std::uint16_t {
   kVtEmpty = 0,

@@ -6,8 +6,8 @@
 #include "payload/e7z_error.h"
 #include "payload/engine_ids.h"
 #include "payload/item_path.h"
-#include "payload/native_files.h"
 #include "payload/stream_adapter.h"
+#include "platform/native_files.h"
 
 namespace dorv {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "payload/archive_plugin.h"
-#include "payload/byte_stream.h"
 #include "payload/com_ptr.h"
 #include "payload/engine_interfaces.h"
+#include "platform/byte_stream.h"
 
 namespace dorv {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <span>
 
-#include "payload/byte_stream.h"
+#include "platform/byte_stream.h"
 
 namespace dorv {
 

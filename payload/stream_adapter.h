@@ -4,8 +4,8 @@
 #include <atomic>
 #include <cstdint>
 
-#include "payload/byte_stream.h"
 #include "payload/engine_interfaces.h"
+#include "platform/byte_stream.h"
 
 namespace dorv {
 

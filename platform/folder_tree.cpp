@@ -11,6 +11,11 @@ std::wstring WithTrailingBackslash(const std::wstring& folder) {
   return folder + L'\\';
 }
 
+std::wstring WithoutTrailingSeparators(std::wstring path) {
+  while (path.size() > 1 && (path.back() == L'\\' || path.back() == L'/')) path.pop_back();
+  return path;
+}
+
 bool DeleteFolderTree(const std::wstring& folder, IFolderTreeHost& host) {
   if (folder.empty()) return false;
   const std::wstring base = WithTrailingBackslash(folder);

@@ -20,6 +20,8 @@ inline constexpr std::uint32_t kAttributeReparsePoint = 0x400;
 bool IsDotEntry(std::wstring_view name);
 // The folder path ending in exactly the backslash it may already have.
 std::wstring WithTrailingBackslash(const std::wstring& folder);
+// The path without the separators it may end in; a lone separator stays.
+std::wstring WithoutTrailingSeparators(std::wstring path);
 
 // The primitive operations DeleteFolderTree is built from.
 class IFolderTreeHost {

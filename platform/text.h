@@ -9,4 +9,8 @@ namespace dorv {
 std::wstring UpperAscii(std::wstring_view text);
 std::wstring LowerAscii(std::wstring_view text);
 
+// UTF-8 form of a wide string (UTF-16 on Windows, UTF-32 elsewhere); broken surrogates become
+// U+FFFD.
+std::string ToUtf8(std::wstring_view text);
+
 }  // namespace dorv

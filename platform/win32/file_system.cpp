@@ -5,16 +5,12 @@
 #include <optional>
 
 #include "platform/folder_tree.h"
+#include "platform/native_files.h"
 #include "platform/text.h"
 #include "platform/win32/probes.h"
 
 namespace dorv::win32 {
 namespace {
-
-std::wstring WithoutTrailingSeparators(std::wstring path) {
-  while (path.size() > 1 && (path.back() == L'\\' || path.back() == L'/')) path.pop_back();
-  return path;
-}
 
 using GetFinalPathFn = DWORD(WINAPI*)(HANDLE, LPWSTR, DWORD, DWORD);
 
@@ -94,16 +90,7 @@ bool DeleteFolderTree(const std::wstring& folder) {
 }
 
 bool CreateFolderChain(const std::wstring& folder) {
-  const std::wstring path = WithoutTrailingSeparators(folder);
-  if (path.empty()) return false;
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-  const std::size_t slash = path.find_last_of(L"\\/");
-  if (slash != std::wstring::npos && slash > 0 && !CreateFolderChain(path.substr(0, slash))) {
-    return false;
-  }
-  // Another thread or process may have made it in between.
-  return CreateDirectoryW(path.c_str(), nullptr) != 0 || GetLastError() == ERROR_ALREADY_EXISTS;
+  return MakeFolderChain(folder) == kOk;
 }
 
 bool TFileSystem::FileExists(std::wstring_view path) const {

@@ -7,7 +7,7 @@
 
 #include <fstream>
 
-#include "payload/native_files.h"
+#include "platform/native_files.h"
 #include "platform/text.h"
 
 namespace dorv::bench {

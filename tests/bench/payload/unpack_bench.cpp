@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "payload/e7z_error.h"
-#include "payload/native_files.h"
+#include "platform/native_files.h"
 #include "payload/unpack_payload.h"
 #include "tests/bench/payload/mapped_resources.h"
 #include "tests/unit/payload/payload_test_support.h"

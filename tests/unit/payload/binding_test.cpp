@@ -10,10 +10,11 @@
 
 #include "payload/e7z_error.h"
 #include "payload/engine_ids.h"
-#include "payload/engine_library.h"
 #include "payload/in_archive.h"
 #include "payload/stream_adapter.h"
 #include "payload/unpack_payload.h"
+#include "platform/module_library.h"
+#include "platform/text.h"
 #include "tests/unit/payload/payload_test_support.h"
 
 namespace dorv {

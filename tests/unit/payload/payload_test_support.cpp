@@ -6,7 +6,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "payload/native_files.h"
+#include "platform/native_files.h"
 #include "payload_fixtures.h"
 #include "platform/text.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "payload/result_codes.h"
+#include "platform/result_codes.h"
 #include "platform/host.h"
 
 namespace dorv::test {

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "payload/native_files.h"
+#include "platform/native_files.h"
 #include "platform/folder_tree.h"
 #include "tests/unit/payload/payload_test_support.h"
 

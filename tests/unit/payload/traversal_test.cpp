@@ -7,6 +7,7 @@
 #include "payload/engine_ids.h"
 #include "payload/in_archive.h"
 #include "payload/unpack_payload.h"
+#include "platform/text.h"
 #include "tests/unit/payload/payload_test_support.h"
 
 namespace dorv {

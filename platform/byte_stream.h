@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "payload/result_codes.h"
+#include "platform/result_codes.h"
 
 namespace dorv {
 

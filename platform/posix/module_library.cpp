@@ -1,4 +1,4 @@
-#include "payload/engine_library.h"
+#include "platform/module_library.h"
 
 #include <dlfcn.h>
 
@@ -6,33 +6,33 @@
 #include <cstdio>
 #include <cstring>
 
-#include "payload/native_files.h"
+#include "platform/native_files.h"
 
 namespace dorv {
 
-TModuleHandle LoadEngineLibrary(const std::wstring& path) {
+TModuleHandle LoadModuleFile(const std::wstring& path) {
   void* module = dlopen(NativePath(path).c_str(), RTLD_NOW | RTLD_LOCAL);
   return reinterpret_cast<TModuleHandle>(module);
 }
 
-void FreeEngineLibrary(TModuleHandle module) {
+void FreeModuleFile(TModuleHandle module) {
   if (module != 0) dlclose(reinterpret_cast<void*>(module));
 }
 
-void* FindEngineEntry(TModuleHandle module, const char* name) {
+void* FindModuleEntry(TModuleHandle module, const char* name) {
   return dlsym(reinterpret_cast<void*>(module), name);
 }
 
 // The engine's POSIX build brings its own string functions and frees with them what it is given;
 // only its exports pair with them.
-TEngineStrings EngineStrings(TModuleHandle module) {
-  TEngineStrings strings;
+TAutomationStrings AutomationStrings(TModuleHandle module) {
+  TAutomationStrings strings;
   strings.AllocStringLen = reinterpret_cast<decltype(strings.AllocStringLen)>(
-      FindEngineEntry(module, "SysAllocStringLen"));
+      FindModuleEntry(module, "SysAllocStringLen"));
   strings.FreeString =
-      reinterpret_cast<decltype(strings.FreeString)>(FindEngineEntry(module, "SysFreeString"));
+      reinterpret_cast<decltype(strings.FreeString)>(FindModuleEntry(module, "SysFreeString"));
   strings.StringLen =
-      reinterpret_cast<decltype(strings.StringLen)>(FindEngineEntry(module, "SysStringLen"));
+      reinterpret_cast<decltype(strings.StringLen)>(FindModuleEntry(module, "SysStringLen"));
   return strings;
 }
 

@@ -1,6 +1,8 @@
-#include "payload/native_files.h"
+#include "platform/native_files.h"
 
 #include <windows.h>
+
+#include "platform/folder_tree.h"
 
 namespace dorv {
 namespace {
@@ -86,11 +88,6 @@ HRESULT OpenStream(const std::wstring& path, DWORD access, DWORD share, DWORD di
   if (handle == INVALID_HANDLE_VALUE) return LastError();
   stream = std::make_unique<TFileStream>(handle);
   return kOk;
-}
-
-std::wstring WithoutTrailingSeparators(std::wstring path) {
-  while (path.size() > 1 && (path.back() == L'\\' || path.back() == L'/')) path.pop_back();
-  return path;
 }
 
 }  // namespace

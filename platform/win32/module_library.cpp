@@ -1,4 +1,4 @@
-#include "payload/engine_library.h"
+#include "platform/module_library.h"
 
 #include <windows.h>
 // After windows.h, which it builds on.
@@ -21,7 +21,7 @@ std::uint32_t StringLen(BSTR text) {
 
 }  // namespace
 
-TModuleHandle LoadEngineLibrary(const std::wstring& path) {
+TModuleHandle LoadModuleFile(const std::wstring& path) {
   // A damaged or foreign file must not bring up a system dialog on an unattended run.
   DWORD oldMode = 0;
   SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &oldMode);
@@ -30,17 +30,17 @@ TModuleHandle LoadEngineLibrary(const std::wstring& path) {
   return reinterpret_cast<TModuleHandle>(module);
 }
 
-void FreeEngineLibrary(TModuleHandle module) {
+void FreeModuleFile(TModuleHandle module) {
   if (module != 0) FreeLibrary(reinterpret_cast<HMODULE>(module));
 }
 
-void* FindEngineEntry(TModuleHandle module, const char* name) {
+void* FindModuleEntry(TModuleHandle module, const char* name) {
   return reinterpret_cast<void*>(GetProcAddress(reinterpret_cast<HMODULE>(module), name));
 }
 
 // The Windows engine takes its strings from the system's OLE automation library, as we do.
-TEngineStrings EngineStrings(TModuleHandle) {
-  TEngineStrings strings;
+TAutomationStrings AutomationStrings(TModuleHandle) {
+  TAutomationStrings strings;
   strings.AllocStringLen = &AllocStringLen;
   strings.FreeString = &FreeString;
   strings.StringLen = &StringLen;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "payload/byte_stream.h"
+#include "platform/byte_stream.h"
 
 namespace dorv {
 

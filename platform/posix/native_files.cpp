@@ -1,4 +1,4 @@
-#include "payload/native_files.h"
+#include "platform/native_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "payload/e7z_error.h"
+#include "platform/text.h"
 
 namespace dorv {
 namespace {
