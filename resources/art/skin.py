@@ -54,8 +54,7 @@ def _btn_face(dy, top, bottom, shadow, glow, face_alpha=1.0):
         body += rect(x + 1, y + sdy, w - 2, h, r, fill((8, 92, 68), salpha) +
                      ' filter="url(#s)"')
     if glow:
-        body += rect(x - 1.5, y - 1.5, w + 3, h + 3, r + 1.5,
-                     stroke(W, glow, 2))
+        body += rect(x - 1, y - 1, w + 2, h + 2, r + 1, stroke(W, glow, 2))
     body += rect(x, y, w, h, r, 'fill="url(#g)" fill-opacity="%.3f"'
                  % face_alpha)
     # a one-pixel light rim along the top keeps the face crisp against teal
@@ -67,7 +66,7 @@ def _btn_face(dy, top, bottom, shadow, glow, face_alpha=1.0):
 def btn():
     return strip([
         _btn_face(0, (255, 255, 255), (230, 246, 240), (2, 0.45, 2), 0),
-        _btn_face(0, (255, 255, 255), (240, 251, 247), (3, 0.5, 2.5), 0.45),
+        _btn_face(0, (255, 255, 255), (242, 252, 248), (3, 0.5, 2.5), 0.3),
         _btn_face(1, (226, 243, 237), (212, 237, 229), (1, 0.35, 1), 0),
         _btn_face(0, (255, 255, 255), (255, 255, 255), None, 0, 0.45),
     ])
@@ -91,7 +90,7 @@ def _x_glyph(a, cx=12, cy=10, s=4.5, w=1.4, c=W):
 
 
 def _min_glyph(a):
-    return rect(7, 10, 10, 1.5, 0.5, fill(W, a))
+    return rect(7, 10, 10, 1, 0, fill(W, a))
 
 
 def _max_glyph(a):
