@@ -80,7 +80,8 @@ FONT = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"
 
 
 def sheet(out, width=1400):
-    """One labelled tile per picture, each over the window's teal, flowed
+    """One labelled tile per picture, over the window's teal (or white for
+    pictures made for light faces), flowed
     into rows; small pictures are zoomed 2x (nearest) so pixels show."""
     from PIL import ImageDraw, ImageFont
     font = ImageFont.truetype(FONT, 11)
@@ -95,7 +96,7 @@ def sheet(out, width=1400):
         h, w = img.shape[:2]
         zoom = 2 if max(w, h) <= 200 else 1
         canvas = np.zeros((h, w, 4), np.uint8)
-        canvas[...] = teal
+        canvas[...] = (255, 255, 255, 255) if name in skin.LIGHT else teal
         artlib.over(canvas, img)
         tile = Image.fromarray(canvas, "RGBA").resize((w * zoom, h * zoom),
                                                       Image.NEAREST)

@@ -548,3 +548,9 @@ def _all():
 
 IMAGES = _all()
 OPAQUE = {"MlSkinTabDown"}
+# Pictures that sit on light faces (buttons, menus, tips, edit fields); the
+# contact sheet shows them on white instead of teal.
+LIGHT = {"MlSkinButton", "MlSkinDropdownMenu", "MlSkinTips_close",
+         "MlSkinPasswordchar", "MlSkinMenu_bk", "MlSkinMenu_hilight",
+         "MlSkinMenu_sub_arrow", "MlSkinMenu_icon_check",
+         "MlSkinMenu_icon_radio", "MlSkinBorderHot", "MlSkinBorderNormal"}
