@@ -133,21 +133,8 @@ def save_rgb(path, img):
 
 
 def over(dst, src, x=0, y=0):
-    """Composites src over an opaque RGB(A) dst at (x, y), in place."""
-    h, w = src.shape[:2]
-    d = dst[y:y + h, x:x + w].astype(np.int64)
-    s = src.astype(np.int64)
-    a = s[..., 3:4]
-    # the toolkit's row blend: contribution and loss rounded separately
-    d[..., :3] = np.clip(d[..., :3] + ((s[..., :3] * a + 128) >> 8) -
-                         ((d[..., :3] * a + 128) >> 8), 0, 255)
-    dst[y:y + h, x:x + w, :3] = d[..., :3].astype(np.uint8)
-    return dst
-
-
-def blend_onto(dst, src, x=0, y=0):
-    """Blends src onto a transparent-capable dst with the row blend (alpha
-    included), as a stretched piece is drawn onto the picture under it."""
+    """Blends an RGBA src onto an RGBA dst at (x, y), in place, with the
+    toolkit's row blend: contribution and loss rounded separately."""
     h, w = src.shape[:2]
     d = dst[y:y + h, x:x + w].astype(np.int64)
     s = src.astype(np.int64)

@@ -167,7 +167,7 @@ def progress(bar_w, value, maximum):
         right = artlib.cut(fill[:, fill.shape[1] - cap:])
         bar = np.concatenate([left, stretch_cols(mid, w - 2 * cap), right],
                              axis=1)
-        artlib.blend_onto(out, bar)
+        artlib.over(out, bar)
     return out
 
 
