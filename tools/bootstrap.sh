@@ -39,6 +39,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libstb-dev
   heaptrack hyperfine strace
+  librsvg2-bin python3-numpy python3-pil
 )
 
 missing=()
