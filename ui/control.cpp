@@ -54,7 +54,8 @@ void TControl::SetBounds(std::int32_t ALeft, std::int32_t ATop, std::int32_t AWi
   const TRect old = FBounds;
   InvalidateArea(old);
   FBounds = bounds;
-  Invalidate();
+  // The area only: a control's own picture is not made invalid by a move.
+  InvalidateArea(bounds);
   if (old.Width() != bounds.Width() || old.Height() != bounds.Height()) Resized();
   if (old.Left != bounds.Left || old.Top != bounds.Top) Moved();
   BoundsChanged();
@@ -68,7 +69,7 @@ void TControl::SetVisible(bool Value) {
   if (Value == FVisible) return;
   if (!Value) InvalidateArea(FBounds);
   FVisible = Value;
-  if (Value) Invalidate();
+  if (Value) InvalidateArea(FBounds);
   if (TForm* form = Form(); form != nullptr && !Value) form->ControlHidden(*this);
   VisibleChanged();
 }
