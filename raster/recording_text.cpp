@@ -57,6 +57,27 @@ std::vector<std::wstring> BreakLine(const std::wstring& line, std::size_t maxCha
   return out;
 }
 
+// A line wider than the rectangle, shortened as the ellipsis flag says: the end cut away, cut at
+// the end of a word, or the middle of a path cut so that its last part stays.
+std::wstring Ellipsize(const std::wstring& line, std::size_t maxChars, std::uint32_t flags) {
+  static const std::wstring dots = L"...";
+  if (line.size() <= maxChars) return line;
+  const std::size_t room = maxChars > dots.size() ? maxChars - dots.size() : 0;
+  if ((flags & kDtPathEllipsis) != 0) {
+    const std::size_t slash = line.find_last_of(L'\\');
+    if (slash != std::wstring::npos && slash > 0) {
+      const std::wstring tail = line.substr(slash);
+      if (tail.size() <= room) return line.substr(0, room - tail.size()) + dots + tail;
+      return dots + tail.substr(0, room);
+    }
+  }
+  if ((flags & kDtWordEllipsis) != 0) {
+    const std::size_t blank = line.find_last_of(L' ', room);
+    if (blank != std::wstring::npos && blank > 0) return line.substr(0, blank) + dots;
+  }
+  return line.substr(0, room) + dots;
+}
+
 }  // namespace
 
 std::int32_t TRecordingTextRenderer::CharWidth(const TFont& Font) {
@@ -108,6 +129,11 @@ std::int32_t TRecordingTextRenderer::DrawText(const TFont& Font, const std::wstr
     Rect.Bottom = Rect.Top + textHeight;
     FCalls.push_back(std::move(call));
     return textHeight;
+  }
+
+  if ((Flags & (kDtEndEllipsis | kDtPathEllipsis | kDtWordEllipsis)) != 0) {
+    const auto maxChars = static_cast<std::size_t>(std::max(Rect.Width(), 0) / cw);
+    for (std::wstring& line : call.Lines) line = Ellipsize(line, maxChars, Flags);
   }
 
   std::int32_t top = Rect.Top;

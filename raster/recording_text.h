@@ -1,8 +1,8 @@
 #pragma once
 // A deterministic stand-in for the platform's text drawing: fixed character cells, the DT_ layout
 // rules that matter to the skin controls (prefix characters, line breaks, word breaking,
-// alignment, clipping, measuring), every call recorded, and the cells it would fill marked in the
-// pixels with the text colour.
+// ellipses, alignment, clipping, measuring), every call recorded, and the cells it would fill
+// marked in the pixels with the text colour.
 
 #include <cstdint>
 #include <string>

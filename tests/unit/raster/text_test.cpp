@@ -88,6 +88,52 @@ TEST_F(RasterText, LinesPrefixesAndWordBreaks) {
   EXPECT_EQ(Show()[1], "###.........");
 }
 
+TEST_F(RasterText, EllipsesShortenLinesWiderThanTheRectangle) {
+  struct Case {
+    std::uint32_t Flags;
+    const wchar_t* Text;
+    std::int32_t Width;
+    std::vector<std::wstring> Lines;
+  } cases[] = {
+      {kDtSingleLine | kDtEndEllipsis, L"Microsoft Visual C++", 10, {L"Microso..."}},
+      {kDtSingleLine | kDtEndEllipsis, L"fits", 10, {L"fits"}},
+      {kDtSingleLine | kDtEndEllipsis, L"abcdef", 2, {L"..."}},
+      {kDtSingleLine | kDtWordEllipsis, L"Microsoft Visual C++", 12, {L"Microsoft..."}},
+      {kDtSingleLine | kDtWordEllipsis, L"Microsoft Visual C++", 8, {L"Micro..."}},
+      {kDtSingleLine | kDtPathEllipsis,
+       L"C:\\Windows\\System32\\msvcr80.dll",
+       20,
+       {L"C:\\Wi...\\msvcr80.dll"}},
+      {kDtSingleLine | kDtPathEllipsis, L"C:\\a\\averyveryverylongname.dll", 10, {L"...\\averyv"}},
+      {kDtSingleLine | kDtPathEllipsis, L"no path at all", 8, {L"no pa..."}},
+      // Without an ellipsis flag a long line is only clipped.
+      {kDtSingleLine, L"Microsoft Visual C++", 10, {L"Microsoft Visual C++"}},
+      // Word breaking comes first; each line is then shortened.
+      {kDtWordBreak | kDtEndEllipsis,
+       L"Dorv installs runtimes",
+       7,
+       {L"Dorv", L"inst...", L"runt..."}},
+      // A single line is never broken.
+      {kDtWordBreak | kDtSingleLine, L"ab cd", 2, {L"ab cd"}},
+  };
+  bitmap.SetSize(40, 6);
+  bitmap.Font().Height = 2;
+  for (const Case& c : cases) {
+    Recorder().ClearCalls();
+    bitmap.Textout(MakeRect(0, 0, c.Width, 6), c.Flags, c.Text);
+    EXPECT_EQ(Recorder().Calls().at(0).Lines, c.Lines) << c.Flags << " " << c.Width;
+  }
+  // The marks cover the shortened line.
+  bitmap.Clear(0xFF000000);
+  Recorder().ClearCalls();
+  bitmap.Textout(MakeRect(0, 0, 5, 2), kDtSingleLine | kDtEndEllipsis, L"abcdefgh");
+  EXPECT_EQ(Recorder().Calls().at(0).Marked, MakeRect(0, 0, 5, 2));
+  // Measuring wants the whole text.
+  TRect measured = MakeRect(0, 0, 5, 2);
+  bitmap.Textout(measured, kDtCalcRect | kDtSingleLine | kDtEndEllipsis, L"abcdefgh");
+  EXPECT_EQ(measured, MakeRect(0, 0, 8, 2));
+}
+
 TEST_F(RasterText, SystemColoursAndMeasuringWithoutSurface) {
   bitmap.Font().Color = clWindowText;
   bitmap.Textout(MakeRect(0, 0, 12, 6), 0, L"x");

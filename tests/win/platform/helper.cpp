@@ -14,7 +14,7 @@
 #include "platform/win32/instance_guard.h"
 #include "platform/win32/probes.h"
 #include "ui/application.h"
-#include "ui/win32/win32_loop.h"
+#include "ui/win32/win32_backend.h"
 
 namespace {
 
@@ -74,11 +74,12 @@ void CALLBACK LifetimeOver(HWND, UINT, UINT_PTR, DWORD) {
 
 int Instance(const std::wstring& log, UINT lifetime, bool minimize) {
   LogPath = log;
-  ui::TApplication application(std::make_unique<ui::TWin32Loop>());
+  ui::TApplication application(std::make_unique<ui::TWin32Backend>());
   Application = &application;
   application.Initialize();
   application.SetTitle(L"Dorv");
-  HWND appWindow = static_cast<HWND>(application.Handle());
+  HWND appWindow =
+      static_cast<HWND>(static_cast<ui::TWin32Backend&>(application.Backend()).ApplicationWindow());
   HWND mainForm = nullptr;
   {
     win32::TInstanceGuard guard(appWindow, [&] { application.Terminate(); });

@@ -8,7 +8,7 @@
 #include "platform/win32/processes.h"
 #include "tests/win/platform/test_support.h"
 #include "ui/application.h"
-#include "ui/win32/win32_loop.h"
+#include "ui/win32/win32_backend.h"
 
 namespace dorv {
 namespace {
@@ -56,7 +56,7 @@ TEST(RunCommand, ChildGetsTheShowCodeAndAConsoleOfItsOwn) {
 // The UI thread inside RunCommand with wait -1 still runs work posted to it, so the window keeps
 // painting and the install's view operations are carried out while a command runs.
 TEST(RunCommand, UiThreadHandlesPostedWorkWhileWaiting) {
-  ui::TApplication application(std::make_unique<ui::TWin32Loop>());
+  ui::TApplication application(std::make_unique<ui::TWin32Backend>());
   application.Initialize();
   const std::wstring marker = test::MakeTestFolder(L"posted") + L"\\done";
   std::atomic<int> handledWhileChildRan{0};

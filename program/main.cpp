@@ -16,7 +16,7 @@
 #include "platform/win32/registry.h"
 #include "platform/win32/resources.h"
 #include "ui/application.h"
-#include "ui/win32/win32_loop.h"
+#include "ui/win32/win32_backend.h"
 
 namespace dorv {
 namespace {
@@ -36,9 +36,12 @@ HRESULT ForwardProgress(void* sender, bool total, std::int64_t value) {
 }
 
 int Main() {
-  ui::TApplication application(std::make_unique<ui::TWin32Loop>());
+  auto backend = std::make_unique<ui::TWin32Backend>();
+  const ui::TWin32Backend& win32Backend = *backend;
+  ui::TApplication application(std::move(backend));
   application.Initialize();
-  win32::TInstanceGuard instance(application.Handle(), [&] { application.Terminate(); });
+  win32::TInstanceGuard instance(win32Backend.ApplicationWindow(),
+                                 [&] { application.Terminate(); });
   application.SetTitle(L"Dorv");
 
   win32::TEnvironment environment;
