@@ -177,7 +177,7 @@ void TComponentWriter::WriteIdent(std::string_view Text) {
 
 void TComponentWriter::WriteText(std::wstring_view Text) {
   bool ascii = Text.size() <= 255;
-  for (const wchar_t c : Text) ascii = ascii && c >= 0 && c < 0x80;
+  for (const wchar_t c : Text) ascii = ascii && static_cast<std::uint32_t>(c) < 0x80;
   if (ascii) {
     WriteTag(TValueTag::vaString);
     WriteByte(static_cast<std::uint8_t>(Text.size()));

@@ -48,7 +48,9 @@ TEST(SkinImageOperations, AutoStretchKeepsCornersAndStretchesEdgesAndCentre) {
     const auto column = [](std::int32_t x) {
       return x < 10 ? x : x < 90 ? 10 + (x - 10) / 8 : x - 70;
     };
-    const auto row = [](std::int32_t y) { return y < 10 ? y : y < 30 ? 10 + (y - 10) / 2 : y - 10; };
+    const auto row = [](std::int32_t y) {
+      return y < 10 ? y : y < 30 ? 10 + (y - 10) / 2 : y - 10;
+    };
     ExpectPixels(*bitmap, 100, 40,
                  [&](std::int32_t x, std::int32_t y) { return At(*image, column(x), row(y)); });
   }
@@ -159,9 +161,8 @@ TEST(SkinImageOperations, HorizontalThreeSliceStretch) {
   const auto image = HalfWhiteStrip();
   // Edge 0, 20 wide: the middle slice goes into (10, 0, 10, 2), nothing; the ends side by side.
   const auto narrow = StretchHorz3(image.get(), 20, 0);
-  ExpectPixels(*narrow, 20, 2, [&](std::int32_t x, std::int32_t y) {
-    return At(*image, x < 10 ? x : x + 10, y);
-  });
+  ExpectPixels(*narrow, 20, 2,
+               [&](std::int32_t x, std::int32_t y) { return At(*image, x < 10 ? x : x + 10, y); });
   // Edge 5, width 8 = Edge + 3: only the left slice, columns 5 to 7 stay 0.
   const auto left = StretchHorz3(image.get(), 8, 5);
   ExpectPixels(*left, 8, 2,
@@ -205,8 +206,8 @@ TEST(SkinImageOperations, CentredBandCrop) {
   const auto band = CropCenterBand(image.get(), 16, 4);
   ExpectPixels(*band, 4, 16, [&](std::int32_t x, std::int32_t y) { return At(*image, x, y + 2); });
   EXPECT_EQ(band->DrawMode(), TDrawMode::dmBlend);
-  for (const auto& [height, width] : std::vector<std::pair<std::int32_t, std::int32_t>>{
-           {0, 4}, {21, 4}, {16, 0}, {16, 7}}) {
+  for (const auto& [height, width] :
+       std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 4}, {21, 4}, {16, 0}, {16, 7}}) {
     SCOPED_TRACE(height);
     const auto copy = CropCenterBand(image.get(), height, width);
     EXPECT_EQ(copy->Width(), 6);

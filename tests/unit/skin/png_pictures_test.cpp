@@ -12,8 +12,8 @@ namespace {
 
 using raster::TColor32;
 using raster::TDrawMode;
-using testing::PixelSpan;
 using testing::PixelsOf;
+using testing::PixelSpan;
 
 // A pixel of its own for every position of strips up to 4096 wide: red and green hold x, blue y.
 TColor32 StripPixel(std::int32_t x, std::int32_t y) {
@@ -47,15 +47,13 @@ class PngPictures : public ::testing::Test {
         {L"关闭", {}, TDrawMode::dmBlend, "TNearestResampler", 96, 20, PixelSpan(*close)},
         {L"strip", {}, TDrawMode::dmOpaque, "TNearestResampler", 100, 2, PixelSpan(*strip)},
         {L"column", {}, TDrawMode::dmOpaque, "TNearestResampler", 3, 10, PixelSpan(*column)},
-        {L"fade", {}, TDrawMode::dmBlend, "TNearestResampler", fade->Width(), 1,
-         PixelSpan(*fade)},
+        {L"fade", {}, TDrawMode::dmBlend, "TNearestResampler", fade->Width(), 1, PixelSpan(*fade)},
     };
     LoadBuiltInImages(WriteSkinStream(images));
   }
 
-  static constexpr std::array<TColor32, 7> kFade = {0xFF123456u, 0x80FFFFFFu, 0x40FFFFFFu,
-                                                    0x10FFFFFFu, 0x0BFFFFFFu, 0x01FFFFFFu,
-                                                    0x00FFFFFFu};
+  static constexpr std::array<TColor32, 7> kFade = {
+      0xFF123456u, 0x80FFFFFFu, 0x40FFFFFFu, 0x10FFFFFFu, 0x0BFFFFFFu, 0x01FFFFFFu, 0x00FFFFFFu};
   static inline std::unique_ptr<TMlSkinImage> fade;
 };
 
@@ -66,8 +64,8 @@ TEST_F(PngPictures, FramesSideBySideTakeEqualWidths) {
     std::int32_t FrameWidth;
     std::int32_t Height;
   };
-  for (const TCase& test : {TCase{L"btn", 4, 166, 48}, TCase{L"关闭", 4, 24, 20},
-                            TCase{L"strip", 3, 33, 2}}) {
+  for (const TCase& test :
+       {TCase{L"btn", 4, 166, 48}, TCase{L"关闭", 4, 24, 20}, TCase{L"strip", 3, 33, 2}}) {
     SCOPED_TRACE(test.Image);
     TPngPictures pictures;
     pictures.SetImage(test.Image);
@@ -164,8 +162,8 @@ TEST_F(PngPictures, EightPassesConvergeOnTheBlendedStripPixel) {
     strip->SetDrawMode(TDrawMode::dmBlend);
     strip->SetPixel(0, 0, (alpha << 24) | 0xFFFFFFu);
     const std::wstring name = L"alpha" + std::to_wstring(alpha);
-    const TSkinStreamImage image{name, {}, TDrawMode::dmBlend, "TNearestResampler", 1, 1,
-                                 PixelSpan(*strip)};
+    const TSkinStreamImage image{name, {}, TDrawMode::dmBlend, "TNearestResampler",
+                                 1,    1,  PixelSpan(*strip)};
     LoadBuiltInImages(WriteSkinStream(std::span(&image, 1)));
     TPngPictures one;
     one.SetImage(name);
