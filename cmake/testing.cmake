@@ -36,3 +36,10 @@ function(dorv_add_test name)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
+
+# A path of this machine as a test program under Wine sees it, through drive Z:, with the
+# backslashes escaped for a C string.
+function(dorv_wine_path out path)
+  string(REPLACE "/" "\\\\" windows "${path}")
+  set(${out} "Z:${windows}" PARENT_SCOPE)
+endfunction()

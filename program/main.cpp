@@ -1,6 +1,7 @@
 // Program entry of dorv.exe: start-up hooks, the run state, and the install run. Until the main
 // window exists, a run without a window carries the run view.
 
+#include <cstdio>
 #include <memory>
 #include <thread>
 
@@ -15,6 +16,9 @@
 #include "platform/win32/processes.h"
 #include "platform/win32/registry.h"
 #include "platform/win32/resources.h"
+#include "skin/component_stream.h"
+#include "skin/popup_menu_hook.h"
+#include "skin/skin_res_dm.h"
 #include "ui/application.h"
 #include "ui/win32/win32_backend.h"
 
@@ -36,6 +40,14 @@ HRESULT ForwardProgress(void* sender, bool total, std::int64_t value) {
 }
 
 int Main() {
+  // The built-in skin pictures come first; a damaged stream is a build defect: nothing runs.
+  try {
+    skin::LoadBuiltInImages(win32::TResources{}.Find(L"#10", L"TMLSKINRESDM"));
+  } catch (const skin::ESkinStreamError& error) {
+    std::fprintf(stderr, "dorv: %s\n", error.what());
+    return 1;
+  }
+  const skin::TPopupMenuHookScope popupMenuHook;
   auto backend = std::make_unique<ui::TWin32Backend>();
   const ui::TWin32Backend& win32Backend = *backend;
   ui::TApplication application(std::move(backend));

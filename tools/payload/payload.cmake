@@ -22,41 +22,20 @@ if(DORV_PAYLOAD_ARCHIVE)
   return()
 endif()
 
-# The packer runs on the build machine, so it is built with the host compiler, not the cross
-# toolchain; it compiles the program's own catalogue and DirectX list.
-find_program(DORV_HOST_CXX NAMES g++ c++ REQUIRED)
+# The packer runs on the build machine; it compiles the program's own catalogue and DirectX list.
+include(${PROJECT_SOURCE_DIR}/cmake/host_program.cmake)
 find_program(DORV_7ZZ 7zz REQUIRED)
 set(dorv_payload_packer ${dorv_payload_dir}/host/dorv-payload-pack)
-set(packer_sources
-  tools/payload/main.cpp
-  tools/payload/payload_check.cpp
-  tools/payload/payload_pack.cpp
-  tools/payload/payload_requirements.cpp
-  app/runtime_catalogue.cpp
-  deploy/directx_files.cpp
-  platform/file_mask.cpp
-  platform/text.cpp)
-set(packer_flags -std=c++20 -O2 -I${PROJECT_SOURCE_DIR} -Wall -Wextra -Wpedantic -Wshadow
-  -Wconversion -Wsign-conversion -Wold-style-cast)
-if(DORV_WERROR)
-  list(APPEND packer_flags -Werror)
-endif()
-set(packer_objects "")
-foreach(source ${packer_sources})
-  string(MAKE_C_IDENTIFIER ${source} name)
-  set(object ${dorv_payload_dir}/host/${name}.o)
-  add_custom_command(OUTPUT ${object}
-    COMMAND ${DORV_HOST_CXX} ${packer_flags} -MD -MF ${object}.d -c ${PROJECT_SOURCE_DIR}/${source}
-      -o ${object}
-    DEPENDS ${PROJECT_SOURCE_DIR}/${source}
-    DEPFILE ${object}.d
-    COMMENT "Compiling ${source} for the build machine" VERBATIM)
-  list(APPEND packer_objects ${object})
-endforeach()
-add_custom_command(OUTPUT ${dorv_payload_packer}
-  COMMAND ${DORV_HOST_CXX} ${packer_objects} -o ${dorv_payload_packer}
-  DEPENDS ${packer_objects}
-  COMMENT "Linking the payload packer for the build machine" VERBATIM)
+dorv_add_host_program(${dorv_payload_packer}
+  SOURCES
+    tools/payload/main.cpp
+    tools/payload/payload_check.cpp
+    tools/payload/payload_pack.cpp
+    tools/payload/payload_requirements.cpp
+    app/runtime_catalogue.cpp
+    deploy/directx_files.cpp
+    platform/file_mask.cpp
+    platform/text.cpp)
 
 set(dorv_payload_archive_file ${dorv_payload_dir}/payload.7z)
 if(DORV_PAYLOAD_FOLDER)
