@@ -101,17 +101,17 @@ TEST_F(SkinCheckBox, FrameForEachStateAndCaptionBesideTheBox) {
 // The frame's translucent pixels blend over the background; the box is centred vertically with
 // each halving truncated.
 TEST_F(SkinCheckBox, FrameBlendedAndCentredInATallerBox) {
-  Strip = testing::StripOf(40, 10, {0x80FFFFFFu, 0xFF000001u, 0xFF000002u, 0xFF000003u});
+  Strip = testing::StripOf(40, 9, {0x80FFFFFFu, 0xFF000001u, 0xFF000002u, 0xFF000003u});
   testing::UseBuiltInPictures({{L"MlSkinCheckBox", Strip.get()}});
-  Box.SetBounds(10, 20, 60, 25);
+  Box.SetBounds(10, 20, 60, 24);
   Session.RunUntilIdle();
-  // y = 25 div 2 - 10 div 2 = 7; white at alpha 128 over 0x204080.
-  EXPECT_EQ(Box.Buffer().Pixel(0, 7), 0xFF90A0C0u);
+  // y = 24 div 2 - 9 div 2 = 8 (not (24 - 9) div 2 = 7); white at alpha 128 over 0x204080.
+  EXPECT_EQ(Box.Buffer().Pixel(0, 8), 0xFF90A0C0u);
   EXPECT_EQ(Box.Buffer().Pixel(9, 16), 0xFF90A0C0u);
-  EXPECT_EQ(Box.Buffer().Pixel(0, 6), kGround);
+  EXPECT_EQ(Box.Buffer().Pixel(0, 7), kGround);
   EXPECT_EQ(Box.Buffer().Pixel(0, 17), kGround);
-  EXPECT_EQ(Box.Buffer().Pixel(10, 7), kGround);
-  EXPECT_EQ(DrawCalls(Box.Buffer()).back().Rect, (TRect{13, 0, 60, 25}));
+  EXPECT_EQ(Box.Buffer().Pixel(10, 8), kGround);
+  EXPECT_EQ(DrawCalls(Box.Buffer()).back().Rect, (TRect{13, 0, 60, 24}));
 }
 
 // A strip whose width is no multiple of 4: frames of width div 4 taken from i x (width div 4);

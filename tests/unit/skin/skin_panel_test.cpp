@@ -128,6 +128,16 @@ TEST_F(SkinPanel, CrossingLinesBlendTwice) {
   EXPECT_EQ(panel.Buffer().Pixel(1, 3), over(outer, over(inner, kGround)));
   // (4, 1): top inner, then right outer.
   EXPECT_EQ(panel.Buffer().Pixel(4, 1), over(outer, over(inner, kGround)));
+
+  // One pixel wide: the right and bottom lines would fall on the left one; they are not drawn.
+  TFaintPanel narrow;
+  narrow.SetBorderAlpha(128);
+  narrow.SetAlpha(0);
+  Place(narrow, 50, 10, 1, 4);
+  Session.RunUntilIdle();
+  EXPECT_EQ(narrow.Buffer().Pixel(0, 0), twice) << "left, then top";
+  EXPECT_EQ(narrow.Buffer().Pixel(0, 1), once);
+  EXPECT_EQ(narrow.Buffer().Pixel(0, 3), once);
 }
 
 // The right and bottom lines need room: a 1-pixel-wide panel draws only its left and top outer
