@@ -10,6 +10,19 @@ namespace dorv::skin {
 using raster::TColor32;
 using raster::TRect;
 
+namespace {
+
+// The pixels as a 24-bit picture holds them: blue, green, red.
+void ToRgb24(const TColor32* Pixels, std::int32_t Count, std::uint8_t* Out) {
+  for (std::int32_t x = 0; x < Count; ++x, Out += 3) {
+    Out[0] = raster::BlueComponent(Pixels[x]);
+    Out[1] = raster::GreenComponent(Pixels[x]);
+    Out[2] = raster::RedComponent(Pixels[x]);
+  }
+}
+
+}  // namespace
+
 bool GlowShows(const TRect& R, const std::wstring& Text) {
   const bool blank = std::all_of(Text.begin(), Text.end(), [](wchar_t c) { return c <= L' '; });
   return !blank && R.Width() >= 0 && R.Height() >= 0;
@@ -40,19 +53,10 @@ void DrawGlowTextPortable(raster::TBitmap32& Canvas, const TRect& R, const std::
   // Only the part of R on the canvas is read and written back; the rest of the background copy
   // never reaches the canvas and the tint works pixel by pixel.
   const TRect visible = raster::IntersectRect(R, Canvas.BoundsRect());
-  for (std::int32_t y = 0; y < h; ++y) {
-    for (std::int32_t x = 0; x < w; ++x) {
-      const std::size_t at = offset(x, y);
-      const TColor32 m = maskText.Pixel(x, y);
-      const TColor32 g = Canvas.Pixel(R.Left + x, R.Top + y);
-      mask[at] = raster::BlueComponent(m);
-      mask[at + 1] = raster::GreenComponent(m);
-      mask[at + 2] = raster::RedComponent(m);
-      ground[at] = raster::BlueComponent(g);
-      ground[at + 1] = raster::GreenComponent(g);
-      ground[at + 2] = raster::RedComponent(g);
-    }
-  }
+  for (std::int32_t y = 0; y < h; ++y) ToRgb24(maskText.ScanLine(y), w, mask.data() + offset(0, y));
+  for (std::int32_t y = visible.Top; y < visible.Bottom; ++y)
+    ToRgb24(Canvas.ScanLine(y) + visible.Left, visible.Width(),
+            ground.data() + offset(visible.Left - R.Left, y - R.Top));
   const TRgb24View maskView{mask.data(), w, h, stride};
   const TRgb24View groundView{ground.data(), w, h, stride};
   BoxBlur(maskView, 1, 2);
@@ -63,10 +67,9 @@ void DrawGlowTextPortable(raster::TBitmap32& Canvas, const TRect& R, const std::
 
   for (std::int32_t y = visible.Top; y < visible.Bottom; ++y) {
     TColor32* row = Canvas.ScanLine(y);
-    for (std::int32_t x = visible.Left; x < visible.Right; ++x) {
-      const std::size_t at = offset(x - R.Left, y - R.Top);
-      row[x] = raster::Color32(ground[at + 2], ground[at + 1], ground[at], 0);
-    }
+    const std::uint8_t* in = ground.data() + offset(visible.Left - R.Left, y - R.Top);
+    for (std::int32_t x = visible.Left; x < visible.Right; ++x, in += 3)
+      row[x] = raster::Color32(in[2], in[1], in[0], 0);
   }
   Canvas.Changed(visible);
 }
