@@ -12,6 +12,7 @@ TMlSkinLabel::TMlSkinLabel() {
   SetBorderSides(0);
   SetAlpha(0);
   SetBounds(Left(), Top(), 60, 17);
+  FLight.OnChanged = [this] { Invalidate(); };
 }
 
 void TMlSkinLabel::SetLight(const TMlLightClass* Value) {

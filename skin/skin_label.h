@@ -25,6 +25,7 @@ class TMlSkinLabel : public TMlSkinCustomPanel {
  public:
   TMlSkinLabel();
 
+  // A change of the light repaints.
   TMlLightClass& Light() { return FLight; }
   const TMlLightClass& Light() const { return FLight; }
   // Copies the values of a non-null light.

@@ -204,6 +204,21 @@ TEST_F(SkinCheckBox, AcceleratorFocusesWithoutToggling) {
   EXPECT_TRUE(other.Focused());
 }
 
+// Focus gained or lost only repaints (no focus mark); a change of the light shows at the next
+// repaint without asking for one.
+TEST_F(SkinCheckBox, FocusRepaintsLightDoesNot) {
+  const auto before = PixelsOf(Box.Buffer());
+  Box.SetFocus();
+  EXPECT_FALSE(Box.BufferValid());
+  Session.RunUntilIdle();
+  EXPECT_TRUE(PixelsOf(Box.Buffer()) == before);
+  Form.FocusControl(nullptr);
+  EXPECT_FALSE(Box.BufferValid());
+  Session.RunUntilIdle();
+  Box.Light().SetActive(true);
+  EXPECT_TRUE(Box.BufferValid());
+}
+
 TEST_F(SkinCheckBox, CheckMessageAnswersTheStateWithoutChangingIt) {
   EXPECT_EQ(Box.Perform(kBmSetCheck, 1), 0);
   EXPECT_FALSE(Box.Checked());

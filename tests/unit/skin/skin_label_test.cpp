@@ -361,6 +361,11 @@ TEST_F(SkinLabel, SettersRepaintOnlyOnChange) {
   label.SetLight(nullptr);
   EXPECT_FALSE(label.Light().Active());
   EXPECT_EQ(label.Light().Color(), 0x123456);
+  // A change of the light repaints.
+  Session.RunUntilIdle();
+  ASSERT_TRUE(label.BufferValid());
+  label.Light().SetBlurRadius(4);
+  EXPECT_FALSE(label.BufferValid());
 }
 
 }  // namespace
