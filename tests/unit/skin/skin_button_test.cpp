@@ -426,6 +426,8 @@ TEST_F(SkinButton, PressAndHoldRepeats) {
   EXPECT_TRUE(repeats.empty());
   W.Session.Advance(21);
   EXPECT_EQ(repeats, (std::vector<std::uint64_t>{pressed + 310, pressed + 320, pressed + 330}));
+  EXPECT_FALSE(W.Button.RepeatDelayTimer().Enabled()) << "the delay fires once";
+  EXPECT_TRUE(W.Button.RepeatTimer().Enabled());
   Release(5, 5);
   W.Session.Advance(100);
   EXPECT_EQ(repeats.size(), 3u) << "the release stops the repeat";
