@@ -118,18 +118,22 @@ void TMlSkinScrollBox::GetRange(TAxis Axis) {
   bool show = bar->Visible();
   if (view < total) {
     show = true;
+    // The content moves before the range is set, with the bar position it then matches: a range
+    // that limits the position scrolls only the difference, through the bar's change handler.
     if (position > 0 && bottom < view && Axis.SizeOffset > 0) {
       // The box grew and shows empty space after the content: bring the content back.
       Axis.SizeOffset =
           static_cast<std::int32_t>(std::min<std::int64_t>(Axis.SizeOffset, position));
-      bar->SetRange(0, last, Saturate32(position - Axis.SizeOffset), page);
       ScrollContent(Axis.Vertical, -std::int64_t{Axis.SizeOffset});
+      Axis.OldPos = Saturate32(position - Axis.SizeOffset);
+      bar->SetRange(0, last, Axis.OldPos, page);
     } else if (Axis.SizeOffset != 0 || total - 1 >= bar->Max() || position <= 0 || bottom >= view) {
       bar->SetRange(0, last, Saturate32(position), page);
     } else {
       const std::int64_t shift = std::min(view - bottom, position);
       ScrollContent(Axis.Vertical, -shift);
-      bar->SetRange(0, last, Saturate32(position - shift), page);
+      Axis.OldPos = Saturate32(position - shift);
+      bar->SetRange(0, last, Axis.OldPos, page);
     }
     Axis.SizeOffset = 0;
     Axis.OldPos = bar->Position();

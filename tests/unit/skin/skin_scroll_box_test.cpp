@@ -150,6 +150,37 @@ TEST_F(ScrollBox, ContentTallerThanTheBoxScrollsWithItsBar) {
   EXPECT_TRUE(bar.Visible());
 }
 
+// The content and the bar stay in step when the content shrinks under a scrolled box: the rows
+// come down to fill the view, and a range that limits the position moves them only once more.
+TEST_F(ScrollBox, ShrinkingContentComesDownAndStaysInStepWithTheBar) {
+  TMlSkinScrollBar bar;
+  bar.SetParent(&form);
+  bar.SetKind(TScrollBarKind::sbVertical);
+  AddRow(0, 0, 100, 20);
+  AddRow(0, 280, 100, 20);
+  box.SetVScrollBar(&bar);
+  bar.SetPosition(149);
+  rows[1]->SetHeight(10);
+  box.UpDateScrollRange();
+  EXPECT_EQ(bar.Max(), 289);
+  EXPECT_EQ(bar.Position(), 139);
+  EXPECT_EQ(rows[0]->Top(), -139);
+  EXPECT_EQ(rows[1]->Top() + rows[1]->Height(), 151);
+  // The box grows by 9 and shows the content's end; then the content shrinks again.
+  rows[1]->SetHeight(20);
+  box.UpDateScrollRange();
+  bar.SetPosition(149);
+  box.SetBounds(40, 34, 522, 160);
+  EXPECT_EQ(bar.Position(), 140);
+  EXPECT_EQ(box.VSizeOffset(), 9);
+  rows[1]->SetHeight(10);
+  box.UpDateScrollRange();
+  EXPECT_EQ(bar.Position(), 130);
+  EXPECT_EQ(rows[0]->Top(), -130);
+  EXPECT_EQ(rows[1]->Top() + rows[1]->Height(), 160);
+  EXPECT_EQ(box.VSizeOffset(), 0);
+}
+
 TEST_F(ScrollBox, ContentWiderThanTheBoxScrollsHorizontally) {
   TMlSkinScrollBar bar;
   bar.SetParent(&form);
