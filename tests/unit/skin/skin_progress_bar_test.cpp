@@ -99,6 +99,39 @@ TEST_F(ProgressBar, DefaultsAreThoseOfANewBar) {
   EXPECT_FALSE(fresh.TabStop);
 }
 
+TEST(ProgressTrackButton, NotificationsAndAssign) {
+  TMlPBTrackButton button;
+  int notified = 0;
+  button.OnChanged = [&] { ++notified; };
+  const std::vector<std::tuple<const char*, std::function<void()>, int>> steps = {
+      {"hot", [&] { button.SetHot(L"h"); }, 1},
+      {"hot same", [&] { button.SetHot(L"h"); }, 0},
+      {"normal", [&] { button.SetNormal(L"n"); }, 1},
+      {"normal same", [&] { button.SetNormal(L"n"); }, 0},
+      {"visible", [&] { button.SetVisible(true); }, 1},
+      {"visible same still notifies", [&] { button.SetVisible(true); }, 1},
+      {"offset only stores", [&] { button.SetOffset(4); }, 0},
+      {"always show only stores", [&] { button.SetAlwaysShow(false); }, 0},
+  };
+  for (const auto& [name, step, expected] : steps) {
+    notified = 0;
+    step();
+    EXPECT_EQ(notified, expected) << name;
+  }
+  // The bar keeps its own track button; assigning one copies every setting.
+  TSkinPictureSet pictures;
+  TSession session;
+  TMlSkinProgressBar bar;
+  TMlPBTrackButton& own = bar.TrackButton();
+  bar.SetTrackButton(button);
+  EXPECT_EQ(&bar.TrackButton(), &own);
+  EXPECT_EQ(own.Hot(), L"h");
+  EXPECT_EQ(own.Normal(), L"n");
+  EXPECT_TRUE(own.Visible());
+  EXPECT_EQ(own.Offset(), 4);
+  EXPECT_FALSE(own.AlwaysShow());
+}
+
 TEST_F(ProgressBar, ValueRulesAndTheirNotifications) {
   const std::vector<std::tuple<const char*, std::function<void()>, std::int32_t, int>> steps = {
       {"above the maximum", [&] { bar.SetValue(150); }, 100, 1},
