@@ -14,11 +14,12 @@
 #include "raster/exact_math.h"
 #include "raster/transfer.h"
 #include "raster/transformation.h"
+#include "tests/unit/raster/stretch_model.h"
 
 namespace dorv::raster {
 namespace {
 
-__extension__ typedef __int128 TInt128;
+using testing::CutDestination;
 
 constexpr std::int32_t kExtremes[] = {INT_MIN, INT_MIN + 1, -1, 0, 2, 4, INT_MAX - 1, INT_MAX};
 // Destination: 6 x 5 with the clip one pixel inside on every side but the bottom.
@@ -190,20 +191,6 @@ TEST(RasterLimits, SameSizeTransfersAtEveryExtremeCoordinate) {
       }));
     }
   }
-}
-
-// The destination rectangle of a scaled transfer after the cut, in exact integers.
-TRect CutDestination(const TRect& dst, const TRect& src, std::int32_t width, std::int32_t height) {
-  const TInt128 sw = TInt128{src.Right} - src.Left, sh = TInt128{src.Bottom} - src.Top;
-  const TInt128 dw = TInt128{dst.Right} - dst.Left, dh = TInt128{dst.Bottom} - dst.Top;
-  const auto ceilDiv = [](TInt128 a, TInt128 b) { return (a + b - 1) / b; };
-  const auto over = [](TInt128 v) { return v > 0 ? v : 0; };
-  const TInt128 left = dst.Left + ceilDiv(over(-TInt128{src.Left}) * dw, sw);
-  const TInt128 top = dst.Top + ceilDiv(over(-TInt128{src.Top}) * dh, sh);
-  const TInt128 right = dst.Right - over(TInt128{src.Right} - width) * dw / sw;
-  const TInt128 bottom = dst.Bottom - over(TInt128{src.Bottom} - height) * dh / sh;
-  return {static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
-          static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom)};
 }
 
 void CheckStretch(const TRect& dstRect, const TRect& srcRect) {
