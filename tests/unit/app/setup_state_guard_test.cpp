@@ -229,5 +229,27 @@ TEST(SetupStateGuard, InstallRunLiftsAroundTheStepsAndTerminationRestores) {
       1);
 }
 
+TEST(SetupStateGuard, UnpackErrorEndsTheRunBeforeTheLift) {
+  // Unattended on Windows 11, but the payload does not unpack: the run ends before the lift, so
+  // the setup state is never touched and there is nothing to restore.
+  TGuardFixture f;
+  const auto hklm = TRegistryRoot::LocalMachine;
+  f.Registry.SetDword(hklm, L"SYSTEM\\Setup", L"OOBEInProgress", 1);
+  f.Registry.SetDword(hklm, L"SYSTEM\\Setup", L"SystemSetupInProgress", 1);
+  f.Brand(L"en-US", L"Windows 11 Pro");
+  f.State.Unattended = true;
+  f.UnpackFails = true;
+  f.Run();
+  EXPECT_FALSE(f.Sequence.Guard().SetupStateLifted());
+  for (const test::TRegCall& call : f.Registry.Calls) {
+    EXPECT_NE(call.Operation, "WriteRegInteger") << std::string(call.Name.begin(), call.Name.end());
+  }
+  EXPECT_EQ(f.Registry.ReadRegInteger(hklm, L"SYSTEM\\Setup", L"OOBEInProgress", kKeyAllAccess), 1);
+  EXPECT_EQ(
+      f.Registry.ReadRegInteger(hklm, L"SYSTEM\\Setup", L"SystemSetupInProgress", kKeyAllAccess),
+      1);
+  EXPECT_TRUE(f.Processes.Commands.empty());
+}
+
 }  // namespace
 }  // namespace dorv
