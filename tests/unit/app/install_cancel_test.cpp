@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -22,7 +23,10 @@ using test::TCommand;
 using test::TInstallFixture;
 using Lines = std::vector<std::wstring>;
 
-const std::wstring kHeld = L"cmd /c msiexec /i \"C:\\Temp\\Dorvtemp\\2008X86\\vc_red.msi\" /q";
+// The first of the three steps of the 2012 x86 part, and the only step of the 2008 x86 part.
+const std::wstring kHeld2012 =
+    L"cmd /c msiexec /i \"C:\\Temp\\Dorvtemp\\2012X86\\vc_runtimeAdditional_x86.msi\"";
+const std::wstring kHeld2008 = L"cmd /c msiexec /i \"C:\\Temp\\Dorvtemp\\2008X86\\vc_red.msi\"";
 const std::wstring kSelfDeletion =
     L"cmd /c ping 127.0.0.1 & del /f /q \"C:\\Users\\alice\\Downloads\\dorv.exe\"";
 const std::wstring kSetup = L"SYSTEM\\Setup";
@@ -40,8 +44,8 @@ class TApplicationUi final : public IUiThread {
 };
 
 // The program's arrangement with the headless backend: a real UI loop on the test's thread, the
-// silent view ending it, a real worker thread, and the worker held inside the 2008 x86 package
-// while the Windows 11 setup state is lifted.
+// silent view ending it, a real worker thread, and the worker held inside a package while the
+// Windows 11 setup state is lifted.
 struct TCancelFixture : TInstallFixture {
   test::TStepGate Gate;
   ui::TApplication App{std::make_unique<ui::THeadlessBackend>()};
@@ -51,7 +55,9 @@ struct TCancelFixture : TInstallFixture {
   TInstallHost ThreadedHost = Host;
   std::unique_ptr<TInstallSequence> Threaded;
 
-  TCancelFixture() {
+  const std::wstring Held;
+
+  explicit TCancelFixture(std::wstring held) : Held(std::move(held)) {
     App.Initialize();
     AddPayloadFiles();
     const auto hklm = TRegistryRoot::LocalMachine;
@@ -66,7 +72,7 @@ struct TCancelFixture : TInstallFixture {
     State.ShowFinishButton = false;
     Processes.OnRun = [this](const TCommand& command) {
       Log.push_back(L"run:" + command.CommandLine);
-      if (command.CommandLine.starts_with(kHeld)) Gate.Enter();
+      if (command.CommandLine.starts_with(Held)) Gate.Enter();
     };
     ThreadedHost.StartThread = [this](std::function<void()> body) {
       Worker = std::thread(std::move(body));
@@ -85,16 +91,17 @@ struct TCancelFixture : TInstallFixture {
   std::int32_t Setup(const std::wstring& name) {
     return Registry.ReadRegInteger(TRegistryRoot::LocalMachine, kSetup, name, kKeyAllAccess);
   }
-  Lines CommandsFrom(const std::wstring& first) const {
+  // The held command and every command after it.
+  Lines CommandsFromHeld() const {
     const Lines all = Processes.CommandLines();
     const auto at = std::find_if(all.begin(), all.end(),
-                                 [&](const std::wstring& line) { return line.starts_with(first); });
+                                 [&](const std::wstring& line) { return line.starts_with(Held); });
     return Lines(at, all.end());
   }
 };
 
 TEST(InstallCancel, RunningStepFinishesNothingFurtherStartsCleanUpAndExit1602) {
-  TCancelFixture f;
+  TCancelFixture f(kHeld2012);
   bool endedBeforeTheStepFinished = true;
   bool liftedWhileHeld = false;
   std::thread closer([&] {
@@ -110,11 +117,13 @@ TEST(InstallCancel, RunningStepFinishesNothingFurtherStartsCleanUpAndExit1602) {
 
   EXPECT_FALSE(endedBeforeTheStepFinished) << "the program waits for the running step";
   EXPECT_TRUE(liftedWhileHeld);
-  // The held package ran to its end; after it only the self-deletion started.
-  const Lines after = f.CommandsFrom(kHeld);
+  // The held package ran to its end; after it only the self-deletion started, not even the
+  // other steps of the same part, and no later runtime's status was shown.
+  const Lines after = f.CommandsFromHeld();
   ASSERT_EQ(after.size(), 2u);
   EXPECT_EQ(after[1], kSelfDeletion);
   EXPECT_EQ(f.Processes.Commands.back().Wait, 0);
+  EXPECT_EQ(f.SilentView.Status(), L"Installing Microsoft Visual C++ 2012 [x86]");
   EXPECT_EQ(f.Setup(L"OOBEInProgress"), 1) << "lifted setup state restored";
   EXPECT_EQ(f.Setup(L"SystemSetupInProgress"), 1);
   EXPECT_FALSE(f.Files.Exists(L"C:\\Windows\\dorvzip.dll"));
@@ -125,7 +134,7 @@ TEST(InstallCancel, RunningStepFinishesNothingFurtherStartsCleanUpAndExit1602) {
   const std::string log = f.LogFile.Text();
   EXPECT_NE(log.find("Cancel requested"), std::string::npos);
   EXPECT_NE(log.find("[ok]      exit 0 (success), 0.000 s: cmd /c msiexec /i "
-                     "\"C:\\Temp\\Dorvtemp\\2008X86\\vc_red.msi\""),
+                     "\"C:\\Temp\\Dorvtemp\\2012X86\\vc_runtimeAdditional_x86.msi\""),
             std::string::npos)
       << "the held step's result is kept";
   EXPECT_NE(log.find("Setup state restored: OOBEInProgress 1, SystemSetupInProgress 1"),
@@ -137,17 +146,24 @@ TEST(InstallCancel, RunningStepFinishesNothingFurtherStartsCleanUpAndExit1602) {
 // later reads of the view fail instead of waiting for a loop that is gone, and the end of the
 // program still waits for the step, restores the setup state and cleans up.
 TEST(InstallCancel, UiLoopEndingUnderARunningWorkerHangsNothing) {
-  TCancelFixture f;
+  TCancelFixture f(kHeld2008);
+  bool liftedUntilTheStepFinished = false;
   std::thread ender([&] {
     f.Gate.WaitUntilEntered();
     f.App.Terminate();
-    while (!f.App.Ended()) std::this_thread::yield();
+    // The end of the program has begun (EndRun stops the worker) and has had time to go wrong.
+    while (f.LogFile.Text().find("Cancel requested") == std::string::npos) {
+      std::this_thread::yield();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    liftedUntilTheStepFinished = f.Setup(L"OOBEInProgress") == 0;
     f.Gate.Release();
   });
   f.RunProgram();
   ender.join();
 
-  const Lines after = f.CommandsFrom(kHeld);
+  EXPECT_TRUE(liftedUntilTheStepFinished) << "nothing is restored while a step still runs";
+  const Lines after = f.CommandsFromHeld();
   ASSERT_FALSE(after.empty());
   EXPECT_EQ(after.back(), kSelfDeletion);
   for (std::size_t i = 1; i + 1 < after.size(); ++i) {
