@@ -134,8 +134,10 @@ set_exit_codes() {  # set_exit_codes NAME CODES
   wine reg add 'HKLM\Software\Dorv Sample\ExitCodes' /v "$1" /t REG_SZ /d "$2" /f /reg:64 >/dev/null 2>&1
 }
 
-# The run log as text: the UTF-8 mark and the carriage returns checked and taken off.
+# The run log as text: the UTF-8 mark and the carriage returns checked and taken off. A copy
+# stays in the build folder (e2e-logs, named after the scenario) after the prefix is gone.
 log_text() {  # log_text FILE
+  mkdir -p "$DORV_E2E_LOGS" && cp "$1" "$DORV_E2E_LOGS/$(basename "$0" .sh).log"
   expect_eq "run log starts with the UTF-8 mark" "efbbbf" "$(head -c 3 "$1" | od -An -tx1 | tr -d ' \n')"
   expect_eq "run log lines end with CR LF" "$(grep -c '' "$1")" "$(grep -c $'\r$' "$1")"
   tail -c +4 "$1" | tr -d '\r'
@@ -160,4 +162,13 @@ check_log_all_ok() {  # check_log_all_ok TEXT
   expect_eq "steps in the log ok with exit 0 (of $steps)" "$steps" "$ok"
   expect_eq "summary line" 1 "$(log_count "$1" "^Summary: $steps steps run, 0 failed; restart needed: no; cancelled: no; ended on an error: no$")"
   expect_eq "last line" "Exit code: 0" "$(printf '%s\n' "$1" | tail -n 1 | cut -c11-)"
+}
+
+# Runs dorv.exe inside the prefix with a time limit and prints its whole exit code (nothing when
+# it did not end in time).
+run_dorv() {  # run_dorv LIMIT ARGUMENTS...
+  local limit=$1
+  shift
+  timeout "$limit" wine "$DORV_EXIT_STATUS" "Z:${DORV_EXE//\//\\}" "$@" | tr -d '\r'
+  wineserver -w
 }

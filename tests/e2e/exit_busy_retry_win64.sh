@@ -7,8 +7,7 @@ e2e_begin win64
 
 set_exit_codes '2019X86\vc_redist.x86.exe' '1618 1618 0'
 set_temp 'C:\deploy temp'
-run_wine 1800 "$DORV_EXE" /s
-expect_eq "exit code" 0 "$?"
+expect_eq "exit code" 0 "$(run_dorv 1800 /s)"
 
 log=$(log_text "$(dated_log 'C:\deploy temp')")
 setup='[0-9.]+ s: "C:\\deploy temp\\Dorvtemp\\2019X86\\vc_redist\.x86\.exe" /quiet /norestart$'

@@ -8,8 +8,7 @@ e2e_begin win64
 set_exit_codes '2012X86\vc_redist.x86.exe' 1603
 set_exit_codes DorvSampleRuntime.dll 1
 mkdir -p "$(unix_path 'C:\run logs')"
-run_wine 1500 "$DORV_EXE" '/log=C:\run logs\dorv run.log' /s
-expect_eq "exit code" 1603 "$?"
+expect_eq "exit code" 1603 "$(run_dorv 1500 '/log=C:\run logs\dorv run.log' /s)"
 
 log_file=$(unix_path 'C:\run logs\dorv run.log')
 expect_eq "log at the /log= path" yes "$([ -f "$log_file" ] && echo yes || echo no)"

@@ -6,8 +6,7 @@ e2e_begin win64
 
 set_exit_codes '2013X64\vc_redist.x64.exe' 3010
 set_temp 'C:\deploy temp'
-run_wine 1500 "$DORV_EXE" /s
-expect_eq "exit code" 3010 "$?"
+expect_eq "exit code" 3010 "$(run_dorv 1500 /s)"
 
 logs=$(dated_log 'C:\deploy temp')
 expect_eq "dated logs in the temporary folder" 1 "$(printf '%s' "$logs" | grep -c .)"
