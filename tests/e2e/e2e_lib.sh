@@ -134,12 +134,16 @@ set_exit_codes() {  # set_exit_codes NAME CODES
   wine reg add 'HKLM\Software\Dorv Sample\ExitCodes' /v "$1" /t REG_SZ /d "$2" /f /reg:64 >/dev/null 2>&1
 }
 
-# The run log as text: the UTF-8 mark and the carriage returns checked and taken off. A copy
-# stays in the build folder (e2e-logs, named after the scenario) after the prefix is gone.
-log_text() {  # log_text FILE
+# The run log's form: the UTF-8 mark first and Windows line ends. A copy stays in the build
+# folder (e2e-logs, named after the scenario) after the prefix is gone.
+check_log_file() {  # check_log_file FILE
   mkdir -p "$DORV_E2E_LOGS" && cp "$1" "$DORV_E2E_LOGS/$(basename "$0" .sh).log"
   expect_eq "run log starts with the UTF-8 mark" "efbbbf" "$(head -c 3 "$1" | od -An -tx1 | tr -d ' \n')"
-  expect_eq "run log lines end with CR LF" "$(grep -c '' "$1")" "$(grep -c $'\r$' "$1")"
+  expect_eq "run log lines ending with CR LF" "$(grep -c '' "$1")" "$(grep -c $'\r$' "$1")"
+}
+
+# The run log as text, without the mark and the carriage returns.
+log_text() {  # log_text FILE
   tail -c +4 "$1" | tr -d '\r'
 }
 

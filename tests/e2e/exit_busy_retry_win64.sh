@@ -9,7 +9,10 @@ set_exit_codes '2019X86\vc_redist.x86.exe' '1618 1618 0'
 set_temp 'C:\deploy temp'
 expect_eq "exit code" 0 "$(run_dorv 1800 /s)"
 
-log=$(log_text "$(dated_log 'C:\deploy temp')")
+logs=$(dated_log 'C:\deploy temp')
+expect_eq "dated logs in the temporary folder" 1 "$(printf '%s' "$logs" | grep -c .)"
+check_log_file "$logs"
+log=$(log_text "$logs")
 setup='[0-9.]+ s: "C:\\deploy temp\\Dorvtemp\\2019X86\\vc_redist\.x86\.exe" /quiet /norestart$'
 expect_eq "busy attempts" 2 "$(log_count "$log" "^\[busy\]    exit 1618 \(another installation is in progress\), $setup")"
 expect_eq "successful attempt" 1 "$(log_count "$log" "^\[ok\]      exit 0 \(success\), $setup")"

@@ -12,6 +12,7 @@ expect_eq "exit code" 1603 "$(run_dorv 1500 '/log=C:\run logs\dorv run.log' /s)"
 
 log_file=$(unix_path 'C:\run logs\dorv run.log')
 expect_eq "log at the /log= path" yes "$([ -f "$log_file" ] && echo yes || echo no)"
+check_log_file "$log_file"
 log=$(log_text "$log_file")
 expect_eq "failed steps" 2 "$(log_count "$log" '^\[FAILED\]')"
 expect_eq "failed setup" 1 "$(log_count "$log" '^\[FAILED\]  exit 1603 \(fatal error during installation\), [0-9.]+ s: "C:\\.*\\Dorvtemp\\2012X86\\vc_redist\.x86\.exe" /quiet /norestart$')"

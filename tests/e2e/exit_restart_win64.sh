@@ -10,6 +10,7 @@ expect_eq "exit code" 3010 "$(run_dorv 1500 /s)"
 
 logs=$(dated_log 'C:\deploy temp')
 expect_eq "dated logs in the temporary folder" 1 "$(printf '%s' "$logs" | grep -c .)"
+check_log_file "$logs"
 log=$(log_text "$logs")
 expect_eq "failed steps" 0 "$(log_count "$log" '^\[FAILED\]')"
 expect_eq "restart step" 1 "$(log_count "$log" '^\[restart\] exit 3010 \(success, restart needed\), [0-9.]+ s: "C:\\deploy temp\\Dorvtemp\\2013X64\\vc_redist\.x64\.exe" /quiet /norestart$')"

@@ -28,6 +28,7 @@ check_setups 64 x64 3
 check_left_behind
 logs=$(dated_log 'C:\deploy temp')
 expect_eq "dated logs in the temporary folder (the second copy writes none)" 1 "$(printf '%s' "$logs" | grep -c .)"
+check_log_file "$logs"
 log=$(log_text "$logs")
 check_log_all_ok "$log"
 expect_eq "log header" 1 "$(log_count "$log" '^Dorv [0-9.]+ run log, started [0-9-]+ [0-9:]+$')"

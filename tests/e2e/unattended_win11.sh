@@ -42,6 +42,7 @@ for _ in $(seq 1 30); do
 done
 logs=$(dated_log 'C:\temp folder with blanks')
 expect_eq "dated logs in the account's temporary folder" 1 "$(printf '%s' "$logs" | grep -c .)"
+check_log_file "$logs"
 log=$(log_text "$logs")
 check_log_all_ok "$log"
 expect_eq "account" 1 "$(log_count "$log" '^Account: SYSTEM; locale: 0x[0-9A-F]{4} \((English|Chinese)\)$')"
