@@ -19,7 +19,9 @@
 namespace dorv::raster {
 namespace {
 
+#if defined(DORV_HAS_INT128)
 using testing::CutDestination;
+#endif
 
 constexpr std::int32_t kExtremes[] = {INT_MIN, INT_MIN + 1, -1, 0, 2, 4, INT_MAX - 1, INT_MAX};
 // Destination: 6 x 5 with the clip one pixel inside on every side but the bottom.
@@ -193,6 +195,7 @@ TEST(RasterLimits, SameSizeTransfersAtEveryExtremeCoordinate) {
   }
 }
 
+#if defined(DORV_HAS_INT128)
 void CheckStretch(const TRect& dstRect, const TRect& srcRect) {
   SCOPED_TRACE(::testing::Message()
                << "into " << dstRect.Left << ", " << dstRect.Top << ", " << dstRect.Right << ", "
@@ -239,6 +242,8 @@ TEST(RasterLimits, ScaledTransfersAtEveryExtremeCoordinate) {
     for (const TRect& dst : someDestinations) CheckStretch(dst, {a, b, c, d});
   }
 }
+
+#endif
 
 TEST(RasterLimits, NearestMappingOverTheWholeRange) {
   // The widest span there is: both ends map to the ends of the source, the middle to its middle.
@@ -362,6 +367,7 @@ TEST(RasterLimits, RectangleArithmeticSaturates) {
             TRect{});
 }
 
+#if defined(DORV_HAS_INT128)
 TEST(RasterLimits, MulDivIsExactBeyondSixtyFourBits) {
   const std::uint64_t values[] = {0,
                                   1,
@@ -386,6 +392,8 @@ TEST(RasterLimits, MulDivIsExactBeyondSixtyFourBits) {
     }
   }
 }
+
+#endif
 
 }  // namespace
 }  // namespace dorv::raster
