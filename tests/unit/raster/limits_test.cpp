@@ -245,6 +245,48 @@ TEST(RasterLimits, ScaledTransfersAtEveryExtremeCoordinate) {
 
 #endif
 
+TEST(RasterLimits, DeviceCopiesAtEveryExtremeCoordinate) {
+  // Copies between memory surfaces through their handles: not clipped by ClipRect, only by the
+  // target surface.
+  const TSource src(3, 2);
+  const auto inBitmap = [](std::int64_t x, std::int64_t y) {
+    return x >= 0 && x < kWidth && y >= 0 && y < kHeight;
+  };
+  FOR_EACH_EXTREME(x0) FOR_EACH_EXTREME(y0) {
+    TTarget dst;
+    src.DrawTo(dst.Handle(), x0, y0);
+    ASSERT_TRUE(Matches(dst,
+                        [&](std::int32_t x, std::int32_t y) {
+                          const std::int64_t sx = std::int64_t{x} - x0, sy = std::int64_t{y} - y0;
+                          return inBitmap(x, y) && sx >= 0 && sx < 3 && sy >= 0 && sy < 2
+                                     ? SourcePixel(static_cast<std::int32_t>(sx),
+                                                   static_cast<std::int32_t>(sy))
+                                     : Background(x, y);
+                        }))
+        << x0 << ", " << y0;
+  }
+  // Scaled: whatever the rectangles, only source pixels land, and only inside the destination
+  // rectangle.
+  FOR_EACH_EXTREME(a) FOR_EACH_EXTREME(b) FOR_EACH_EXTREME(c) FOR_EACH_EXTREME(d) {
+    for (const TRect& srcRect : {TRect{0, 0, 3, 2}, TRect{a, b, c, d}}) {
+      const TRect dstRect = srcRect == TRect{a, b, c, d} ? TRect{0, 0, 6, 5} : TRect{a, b, c, d};
+      TTarget dst;
+      src.DrawTo(dst.Handle(), dstRect, srcRect);
+      for (std::int32_t y = 0; y < kHeight; ++y) {
+        for (std::int32_t x = 0; x < kWidth; ++x) {
+          const TColor32 p = dst.Pixel(x, y);
+          if (p == Background(x, y)) continue;
+          ASSERT_TRUE(x >= dstRect.Left && x < dstRect.Right && y >= dstRect.Top &&
+                      y < dstRect.Bottom);
+          const auto sx = static_cast<std::int32_t>((p >> 16) & 0xFF) - 1;
+          const auto sy = static_cast<std::int32_t>((p >> 8) & 0xFF) - 1;
+          ASSERT_EQ(p, SourcePixel(sx, sy));
+        }
+      }
+    }
+  }
+}
+
 TEST(RasterLimits, NearestMappingOverTheWholeRange) {
   // The widest span there is: both ends map to the ends of the source, the middle to its middle.
   EXPECT_EQ(TNearestResampler::MapCoordinate(INT_MIN, INT_MIN, INT_MAX, 0, 5), 0);
