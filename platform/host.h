@@ -37,13 +37,23 @@ class ISystemProbes {
   virtual void RevertFsRedirection() = 0;
 };
 
+// What became of a command: whether the child started, and its exit status once it ended.
+struct TCommandResult {
+  bool Started = false;
+  // Set when the child was waited for until it ended.
+  bool Ended = false;
+  std::uint32_t ExitCode = 0;
+  // The system's error code when the child could not be started.
+  std::uint32_t StartError = 0;
+};
+
 class IProcesses {
  public:
   virtual ~IProcesses() = default;
   // Starts a command line as it stands; wait -1 waits until the child ends, any other value is
-  // one wait of that many milliseconds. Failures are silent.
-  virtual void RunCommand(const std::wstring& commandLine, std::int32_t wait,
-                          std::uint16_t show) = 0;
+  // one wait of that many milliseconds. Failures never raise: they show in the result.
+  virtual TCommandResult RunCommand(const std::wstring& commandLine, std::int32_t wait,
+                                    std::uint16_t show) = 0;
 };
 
 // One entry of a folder enumeration with its raw attribute word.
