@@ -89,6 +89,13 @@ class IResources {
 
 enum class TRegistryRoot { LocalMachine, Users, CurrentUser };
 
+// A registry value exactly as stored: its REG_ type and its data bytes.
+struct TRegRawValue {
+  std::uint32_t Type = 0;
+  std::vector<std::uint8_t> Data;
+  friend bool operator==(const TRegRawValue&, const TRegRawValue&) = default;
+};
+
 class IRegistry {
  public:
   virtual ~IRegistry() = default;
@@ -108,6 +115,13 @@ class IRegistry {
                                                     std::uint32_t access) = 0;
   virtual bool DeleteRegValue(TRegistryRoot root, const std::wstring& path,
                               const std::wstring& name, std::uint32_t access) = 0;
+  // A value of any type, byte for byte; nullopt when the key or the value is missing.
+  virtual std::optional<TRegRawValue> ReadRegValue(TRegistryRoot root, const std::wstring& path,
+                                                   const std::wstring& name,
+                                                   std::uint32_t access) = 0;
+  // Stores a value byte for byte in an existing key (the key is not created).
+  virtual bool WriteRegValue(TRegistryRoot root, const std::wstring& path, const std::wstring& name,
+                             const TRegRawValue& value, std::uint32_t access) = 0;
 };
 
 class IModuleStrings {

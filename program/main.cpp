@@ -21,6 +21,7 @@
 #include "skin/component_stream.h"
 #include "skin/popup_menu_hook.h"
 #include "skin/skin_res_dm.h"
+#include "skin/win32/skin_platform_win32.h"
 #include "ui/application.h"
 #include "ui/win32/win32_backend.h"
 
@@ -52,6 +53,7 @@ int Main() {
     return kExitFailure;
   }
   const skin::TPopupMenuHookScope popupMenuHook;
+  const skin::win32::TSkinPlatformScope skinPlatform;
   auto backend = std::make_unique<ui::TWin32Backend>();
   const ui::TWin32Backend& win32Backend = *backend;
   ui::TApplication application(std::move(backend));
