@@ -221,6 +221,46 @@ TEST(InstallCancel, CancelDuringUnpackingStopsTheEngine) {
   EXPECT_FALSE(f.Sequence.Summary().EndedOnError);
 }
 
+// Once the UI loop has ended, nothing reaches the view, reads give false or 0 without waiting,
+// and the worker is told to stop, whichever kind of call found the loop gone.
+TEST(UiRunView, CallsAfterTheLoopEndedFailAndTellTheWorkerToStop) {
+  class TEndedUi final : public IUiThread {
+   public:
+    bool RefuseQueue = false;
+    bool RefuseSynchronize = false;
+    bool Queue(std::function<void()> work) override {
+      if (RefuseQueue) return false;
+      work();
+      return true;
+    }
+    bool Synchronize(const std::function<void()>& work) override {
+      if (RefuseSynchronize) return false;
+      work();
+      return true;
+    }
+  };
+  for (const bool queueRefused : {false, true}) {
+    test::TLog log;
+    test::TRecordingView view(log);
+    TEndedUi ui;
+    TUiRunView worker(view, ui);
+    view.Progress.SetValue(5);
+    EXPECT_TRUE(worker.IsSelected(0));
+    EXPECT_FALSE(worker.UiGone());
+    ui.RefuseQueue = queueRefused;
+    ui.RefuseSynchronize = !queueRefused;
+    if (queueRefused) {
+      worker.ShowStatus(L"dropped");
+      EXPECT_TRUE(view.Statuses.empty());
+    } else {
+      EXPECT_FALSE(worker.IsSelected(0));
+      EXPECT_EQ(worker.ProgressValue(), 0);
+      EXPECT_EQ(worker.ProgressMaximum(), 0);
+    }
+    EXPECT_TRUE(worker.UiGone()) << (queueRefused ? "queue" : "synchronize") << " refused";
+  }
+}
+
 TEST(InstallCancel, NoRunNoCancelExitZero) {
   TInstallFixture f;
   f.Sequence.Cancel();
