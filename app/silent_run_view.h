@@ -22,6 +22,8 @@ class TSilentRunView final : public RunView {
   std::int32_t ProgressValue() override { return FProgress.Value(); }
   void SetProgressValue(std::int32_t value) override { FProgress.SetValue(value); }
   void EndRunningPage() override {}
+  // Without a window the run log and the exit code carry the outcome.
+  void ShowSummary(const TRunSummary&) override {}
   // Without a window there is no finish button to wait on.
   void ShowFinishedPage() override { FEndProgram(); }
   void EndProgram() override { FEndProgram(); }

@@ -9,8 +9,10 @@
 #include "app/silent_run_view.h"
 #include "app/startup.h"
 #include "payload/unpack_payload.h"
+#include "platform/win32/clock.h"
 #include "platform/win32/file_system.h"
 #include "platform/win32/instance_guard.h"
+#include "platform/win32/log_file.h"
 #include "platform/win32/module_strings.h"
 #include "platform/win32/probes.h"
 #include "platform/win32/processes.h"
@@ -19,6 +21,7 @@
 #include "skin/component_stream.h"
 #include "skin/popup_menu_hook.h"
 #include "skin/skin_res_dm.h"
+#include "skin/win32/skin_platform_win32.h"
 #include "ui/application.h"
 #include "ui/win32/win32_backend.h"
 
@@ -28,8 +31,10 @@ namespace {
 class TApplicationThread final : public IUiThread {
  public:
   explicit TApplicationThread(ui::TApplication& application) : FApplication(application) {}
-  void Queue(std::function<void()> work) override { FApplication.Queue(std::move(work)); }
-  void Synchronize(const std::function<void()>& work) override { FApplication.Synchronize(work); }
+  bool Queue(std::function<void()> work) override { return FApplication.Queue(std::move(work)); }
+  bool Synchronize(const std::function<void()>& work) override {
+    return FApplication.Synchronize(work);
+  }
 
  private:
   ui::TApplication& FApplication;
@@ -45,9 +50,10 @@ int Main() {
     skin::LoadBuiltInImages(win32::TResources{}.Find(L"#10", L"TMLSKINRESDM"));
   } catch (const skin::ESkinStreamError& error) {
     std::fprintf(stderr, "dorv: %s\n", error.what());
-    return 1;
+    return kExitFailure;
   }
   const skin::TPopupMenuHookScope popupMenuHook;
+  const skin::win32::TSkinPlatformScope skinPlatform;
   auto backend = std::make_unique<ui::TWin32Backend>();
   const ui::TWin32Backend& win32Backend = *backend;
   ui::TApplication application(std::move(backend));
@@ -63,26 +69,33 @@ int Main() {
   win32::TRegistry registry;
   win32::TModuleStrings modules;
   win32::TResources resources;
+  win32::TClock clock;
+  win32::TLogFile logFile;
 
   TRunState state;
   const auto arguments = win32::GetCommandLineArguments();
-  const TStartMode mode = Startup(
-      state, TStartupContext{arguments, win32::GetStartupThreadLocale(), environment, probes});
+  const std::uint32_t locale = win32::GetStartupThreadLocale();
+  const TStartMode mode = Startup(state, TStartupContext{arguments, locale, environment, probes});
 
+  // Joined before anything the worker uses goes out of scope.
+  std::thread worker;
   TInstallHost host{environment,
                     files,
                     processes,
                     probes,
                     registry,
                     modules,
+                    clock,
+                    logFile,
                     [&](const TUnpackProgress& progress) {
                       TUnpackProgress forward = progress;
                       const TUnpackContext context{files, resources, state.UnpackRoot,
                                                    EnginePath(environment), &forward};
                       UnpackPayload(context, ForwardProgress);
                     },
-                    [](std::function<void()> body) { std::thread(std::move(body)).detach(); },
-                    win32::GetProgramPath()};
+                    [&](std::function<void()> body) { worker = std::thread(std::move(body)); },
+                    win32::GetProgramPath(),
+                    {DORV_VERSION, arguments, locale, mode}};
   TSilentRunView view([&] { application.Terminate(); });
   TApplicationThread ui(application);
   TInstallSequence sequence(state, host, view, ui);
@@ -99,8 +112,10 @@ int Main() {
     sequence.StartRun();
   }
   application.Run();
+  sequence.EndRun();
+  if (worker.joinable()) worker.join();
   sequence.Shutdown();
-  return sequence.Started() && !sequence.Completed() ? 1 : 0;
+  return sequence.ExitCode();
 }
 
 }  // namespace
