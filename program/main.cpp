@@ -22,6 +22,7 @@
 #include "skin/popup_menu_hook.h"
 #include "skin/skin_res_dm.h"
 #include "ui/application.h"
+#include "ui/win32/gdi_install.h"
 #include "ui/win32/win32_backend.h"
 #include "window/application_thread.h"
 #include "window/dorv_form.h"
@@ -49,6 +50,8 @@ class TFormDestroyScope {
 };
 
 int Main() {
+  // Every bitmap keeps its pixels where GDI can draw text on them and copy them to the window.
+  ui::InstallGDIBackend();
   win32::TResources resources;
   // The built-in pictures come first; a damaged picture is a build defect: nothing runs.
   window::TWindowPictures pictures;
