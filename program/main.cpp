@@ -1,7 +1,7 @@
-// Program entry of dorv.exe, in this order: start-up hooks (skin pictures, popup-menu hook,
-// single-instance guard), the application and its title, the main window (whose creation handler
-// runs Startup and acts on the start mode), the message loop, the window's destruction (Shutdown);
-// the hooks are undone in reverse order as their scopes end.
+// Program entry of dorv.exe, in this order: start-up hooks (skin pictures, popup-menu hook, skin
+// platform, single-instance guard), the application and its title, the main window (whose creation
+// handler runs Startup and acts on the start mode), the message loop, the end of the run and the
+// window's destruction (Shutdown); the hooks are undone in reverse order as their scopes end.
 
 #include <cstdio>
 #include <memory>
@@ -10,8 +10,10 @@
 #include "app/install_sequence.h"
 #include "app/startup.h"
 #include "payload/unpack_payload.h"
+#include "platform/win32/clock.h"
 #include "platform/win32/file_system.h"
 #include "platform/win32/instance_guard.h"
+#include "platform/win32/log_file.h"
 #include "platform/win32/module_strings.h"
 #include "platform/win32/probes.h"
 #include "platform/win32/processes.h"
@@ -21,6 +23,7 @@
 #include "skin/component_stream.h"
 #include "skin/popup_menu_hook.h"
 #include "skin/skin_res_dm.h"
+#include "skin/win32/skin_platform_win32.h"
 #include "ui/application.h"
 #include "ui/win32/gdi_install.h"
 #include "ui/win32/win32_backend.h"
@@ -37,18 +40,6 @@ HRESULT ForwardProgress(void* sender, bool total, std::int64_t value) {
   return (*static_cast<const TUnpackProgress*>(sender))(total, value);
 }
 
-// The window's destruction handler runs before the run it cleans up after goes away.
-class TFormDestroyScope {
- public:
-  explicit TFormDestroyScope(window::TDorv& form) : FForm(form) {}
-  ~TFormDestroyScope() { FForm.FormDestroy(); }
-  TFormDestroyScope(const TFormDestroyScope&) = delete;
-  TFormDestroyScope& operator=(const TFormDestroyScope&) = delete;
-
- private:
-  window::TDorv& FForm;
-};
-
 int Main() {
   // Every bitmap keeps its pixels where GDI can draw text on them and copy them to the window.
   ui::InstallGDIBackend();
@@ -61,12 +52,13 @@ int Main() {
     window::LoadWindowPicture(pictures.Logo, resources.Find(kRcData, L"LOGO"));
   } catch (const skin::ESkinStreamError& error) {
     std::fprintf(stderr, "dorv: %s\n", error.what());
-    return 1;
+    return kExitFailure;
   } catch (const raster::EBitmapError& error) {
     std::fprintf(stderr, "dorv: %s\n", error.what());
-    return 1;
+    return kExitFailure;
   }
   const skin::TPopupMenuHookScope popupMenuHook;
+  const skin::win32::TSkinPlatformScope skinPlatform;
   auto backend = std::make_unique<ui::TWin32Backend>();
   const ui::TWin32Backend& win32Backend = *backend;
   ui::TApplication application(std::move(backend));
@@ -89,39 +81,50 @@ int Main() {
   win32::TProcesses processes;
   win32::TRegistry registry;
   win32::TModuleStrings modules;
+  win32::TClock clock;
+  win32::TLogFile logFile;
   TRunState state;
+  const auto arguments = win32::GetCommandLineArguments();
+  const std::uint32_t locale = win32::GetStartupThreadLocale();
+
+  // Joined before anything the worker uses goes out of scope.
+  std::thread worker;
   TInstallHost host{environment,
                     files,
                     processes,
                     probes,
                     registry,
                     modules,
+                    clock,
+                    logFile,
                     [&](const TUnpackProgress& progress) {
                       TUnpackProgress forward = progress;
                       const TUnpackContext context{files, resources, state.UnpackRoot,
                                                    EnginePath(environment), &forward};
                       UnpackPayload(context, ForwardProgress);
                     },
-                    [](std::function<void()> body) { std::thread(std::move(body)).detach(); },
-                    win32::GetProgramPath()};
+                    [&](std::function<void()> body) { worker = std::thread(std::move(body)); },
+                    win32::GetProgramPath(),
+                    {DORV_VERSION, arguments, locale, TStartMode::WaitForUser}};
   window::TApplicationThread ui(application);
 
   window::TDorv form(application, pictures.View(), state);
   TInstallSequence sequence(state, host, form, ui);
-  const TFormDestroyScope destroy(form);
-  const auto arguments = win32::GetCommandLineArguments();
   form.FormCreate({.Startup =
                        [&] {
-                         return Startup(state,
-                                        TStartupContext{arguments, win32::GetStartupThreadLocale(),
-                                                        environment, probes});
+                         host.Facts.Mode = Startup(
+                             state, TStartupContext{arguments, locale, environment, probes});
+                         return host.Facts.Mode;
                        },
                    .StartRun = [&] { sequence.StartRun(); },
-                   .CancelRun = nullptr,
+                   .CancelRun = [&] { sequence.Cancel(); },
                    .Shutdown = [&] { sequence.Shutdown(); }});
   if (application.ShowMainForm) form.Show();
   application.Run();
-  return sequence.Started() && !sequence.Completed() ? 1 : 0;
+  sequence.EndRun();
+  if (worker.joinable()) worker.join();
+  form.FormDestroy();
+  return sequence.ExitCode();
 }
 
 }  // namespace

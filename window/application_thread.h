@@ -11,8 +11,10 @@ namespace dorv::window {
 class TApplicationThread final : public IUiThread {
  public:
   explicit TApplicationThread(ui::TApplication& Application) : FApplication(Application) {}
-  void Queue(std::function<void()> Work) override { FApplication.Queue(std::move(Work)); }
-  void Synchronize(const std::function<void()>& Work) override { FApplication.Synchronize(Work); }
+  bool Queue(std::function<void()> Work) override { return FApplication.Queue(std::move(Work)); }
+  bool Synchronize(const std::function<void()>& Work) override {
+    return FApplication.Synchronize(Work);
+  }
 
  private:
   ui::TApplication& FApplication;

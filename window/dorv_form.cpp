@@ -189,6 +189,21 @@ void TDorv::EndRunningPage() {
   At(L"Pro_Run").Hide();
 }
 
+void TDorv::ShowSummary(const TRunSummary& Summary) {
+  if (Summary.Cancelled || (Summary.StepsFailed == 0 && !Summary.EndedOnError)) return;
+  const bool english = FState.IsEnglish;
+  std::wstring text;
+  if (Summary.EndedOnError) {
+    text = english ? L"The installation stopped on an error." : L"安装因错误中止。";
+  } else {
+    const std::wstring count = std::to_wstring(Summary.StepsFailed);
+    text = english ? count + L" of " + std::to_wstring(Summary.StepsRun) + L" steps failed."
+                   : L"有 " + count + L" 个安装步骤失败。";
+  }
+  if (!Summary.LogPath.empty()) text += (english ? L" Log: " : L"日志：") + Summary.LogPath;
+  ShowValidation(text);
+}
+
 void TDorv::ShowFinishedPage() {
   // A window closed during the run has nobody left to press the finish button.
   if (FCancelled) {

@@ -66,6 +66,8 @@ class TDorv final : public ui::TForm, public RunView {
   std::int32_t ProgressValue() override;
   void SetProgressValue(std::int32_t Value) override;
   void EndRunningPage() override;
+  // Failed steps or an error that ended the run show in the message line, with the log's path.
+  void ShowSummary(const TRunSummary& Summary) override;
   void ShowFinishedPage() override;
   void EndProgram() override;
 

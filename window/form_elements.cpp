@@ -1,9 +1,12 @@
 #include "window/form_elements.h"
 
 #include "raster/color32.h"
+#include "skin/skin_button.h"
+#include "skin/skin_check_box.h"
+#include "skin/skin_label.h"
+#include "skin/skin_progress_bar.h"
+#include "skin/skin_scroll_box.h"
 #include "ui/picture_box.h"
-#include "window/stand_in_controls.h"
-
 namespace dorv::window {
 namespace {
 
@@ -17,16 +20,16 @@ ui::TFont FontOf(const TFontDesc& Desc) {
   return font;
 }
 
-TCaptionAlign AlignOf(TTextAlign Align) {
+skin::TAlignment AlignOf(TTextAlign Align) {
   switch (Align) {
     case TTextAlign::Right:
-      return TCaptionAlign::Right;
+      return skin::TAlignment::taRightJustify;
     case TTextAlign::Center:
-      return TCaptionAlign::Center;
+      return skin::TAlignment::taCenter;
     case TTextAlign::Left:
       break;
   }
-  return TCaptionAlign::Left;
+  return skin::TAlignment::taLeftJustify;
 }
 
 std::unique_ptr<ui::TControl> MakePicture(const TElementDesc& Desc, const TFormPictures& Pictures) {
@@ -39,43 +42,47 @@ std::unique_ptr<ui::TControl> MakePicture(const TElementDesc& Desc, const TFormP
 }
 
 std::unique_ptr<ui::TControl> MakeButton(const TElementDesc& Desc) {
-  auto button = std::make_unique<TStandInButton>();
+  auto button = std::make_unique<skin::TMlSkinButton>();
   skin::TPngPictures& strip = button->Pictures();
   strip.SetImage(std::wstring(Desc.Image));
+  strip.SetCount(4);
   strip.SetNormal(Desc.Frames.Normal);
   strip.SetHot(Desc.Frames.Hot);
   strip.SetPressed(Desc.Frames.Pressed);
   strip.SetDisable(Desc.Frames.Disable);
-  strip.SetActive(true);
-  button->HotFont() = FontOf(Desc.Font);
+  button->SetHotFont(FontOf(Desc.Font));
   return button;
 }
 
 std::unique_ptr<ui::TControl> MakeProgressBar(const TElementDesc& Desc) {
-  auto bar = std::make_unique<TStandInProgressBar>();
-  bar->Progress = Desc.Image;
-  bar->Background = Desc.BackgroundImage;
-  bar->SetMaximum(100);
+  auto bar = std::make_unique<skin::TMlSkinProgressBar>();
+  bar->SetBar_Progress(std::wstring(Desc.Image));
+  bar->SetBar_Background(std::wstring(Desc.BackgroundImage));
+  bar->Caption().SetFont(FontOf(Desc.Font));
+  bar->SetMinValue(0);
+  bar->SetMaxValue(100);
   bar->SetValue(0);
   return bar;
 }
 
 std::unique_ptr<ui::TControl> MakeLabel(const TElementDesc& Desc) {
-  auto label = std::make_unique<TStandInLabel>();
-  label->Alignment = AlignOf(Desc.Align);
+  auto label = std::make_unique<skin::TMlSkinLabel>();
+  label->SetAutoSize(false);
+  label->SetAlignmentHorizontal(AlignOf(Desc.Align));
+  if (Desc.NoGlow) label->Light().SetActive(false);
   return label;
 }
 
 std::unique_ptr<ui::TControl> MakeScrollBox(const TElementDesc&) {
-  auto box = std::make_unique<TStandInScrollBox>();
-  box->TabStop = false;
+  auto box = std::make_unique<skin::TMlSkinScrollBox>();
+  box->SetCanFocused(false);
   return box;
 }
 
 std::unique_ptr<ui::TControl> MakeCheckBox(const TElementDesc& Desc) {
-  auto box = std::make_unique<TStandInCheckBox>();
-  box->Pictures().SetImage(std::wstring(Desc.Image));
-  box->Pictures().SetActive(true);
+  auto box = std::make_unique<skin::TMlSkinCheckBox>();
+  box->SetPictures(std::wstring(Desc.Image));
+  if (Desc.NoGlow) box->Light().SetActive(false);
   box->SetChecked(true);
   return box;
 }
@@ -114,27 +121,27 @@ std::unique_ptr<ui::TControl> MakeElement(const TElementDesc& Desc, const TFormP
 }
 
 bool IsChecked(const ui::TControl& CheckBox) {
-  return static_cast<const TStandInCheckBox&>(CheckBox).Checked();
+  return static_cast<const skin::TMlSkinCheckBox&>(CheckBox).Checked();
 }
 
 void SetChecked(ui::TControl& CheckBox, bool Value) {
-  static_cast<TStandInCheckBox&>(CheckBox).SetChecked(Value);
+  static_cast<skin::TMlSkinCheckBox&>(CheckBox).SetChecked(Value);
 }
 
 std::int32_t ProgressMaximum(const ui::TControl& Bar) {
-  return static_cast<const TStandInProgressBar&>(Bar).Maximum();
+  return static_cast<const skin::TMlSkinProgressBar&>(Bar).MaxValue();
 }
 
 void SetProgressMaximum(ui::TControl& Bar, std::int32_t Value) {
-  static_cast<TStandInProgressBar&>(Bar).SetMaximum(Value);
+  static_cast<skin::TMlSkinProgressBar&>(Bar).SetMaxValue(Value);
 }
 
 std::int32_t ProgressValue(const ui::TControl& Bar) {
-  return static_cast<const TStandInProgressBar&>(Bar).Value();
+  return static_cast<const skin::TMlSkinProgressBar&>(Bar).Value();
 }
 
 void SetProgressValue(ui::TControl& Bar, std::int32_t Value) {
-  static_cast<TStandInProgressBar&>(Bar).SetValue(Value);
+  static_cast<skin::TMlSkinProgressBar&>(Bar).SetValue(Value);
 }
 
 void UsePreferredFamily(ui::TControl& Control, TElementKind Kind) {
@@ -143,7 +150,7 @@ void UsePreferredFamily(ui::TControl& Control, TElementKind Kind) {
     Control.Font().SetName(family);
     Control.Font().SetSize(kPreferredLabelPoints);
   } else if (Kind == TElementKind::Button) {
-    auto& button = static_cast<TStandInButton&>(Control);
+    auto& button = static_cast<skin::TMlSkinButton&>(Control);
     button.Font().SetName(family);
     button.HotFont().SetName(family);
   }

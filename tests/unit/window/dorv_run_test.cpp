@@ -128,6 +128,8 @@ TEST(DorvRun, CloseDuringAStepHidesAtOnceAndEndsAfterTheRun) {
   EXPECT_FALSE(f.Element(L"Btn_End").Visible()) << "nobody is left to press the finish button";
   EXPECT_FALSE(f.Window().IsVisible());
   EXPECT_EQ(f.CancelRequests, 1);
+  EXPECT_EQ(worker.Commands(), 1) << "no step after the one that was running";
+  EXPECT_EQ(f.Sequence.ExitCode(), kExitCancelled);
 }
 
 TEST(DorvRun, WorkerRunsOnItsOwnThreadWhileTheWindowAnswers) {

@@ -10,8 +10,10 @@
 
 #include "app/install_sequence.h"
 #include "app/startup.h"
+#include "tests/fakes/fake_clock.h"
 #include "tests/fakes/fake_file_system.h"
 #include "tests/fakes/fake_host.h"
+#include "tests/fakes/fake_log_file.h"
 #include "tests/fakes/fake_module_strings.h"
 #include "tests/fakes/fake_processes.h"
 #include "tests/fakes/fake_registry.h"
@@ -48,7 +50,11 @@ struct TWindowFixture {
                return Startup(State, TStartupContext{Arguments, Locale, Environment, Probes});
              },
          .StartRun = [this] { Sequence.StartRun(); },
-         .CancelRun = [this] { ++CancelRequests; },
+         .CancelRun =
+             [this] {
+               ++CancelRequests;
+               Sequence.Cancel();
+             },
          .Shutdown = [this] { Sequence.Shutdown(); }});
     if (Session.App.ShowMainForm) Form.Show();
     Session.RunUntilIdle();
@@ -93,6 +99,8 @@ struct TWindowFixture {
   dorv::test::TFakeProbes Probes;
   dorv::test::TFakeRegistry Registry;
   dorv::test::TFakeModuleStrings Modules;
+  dorv::test::TFakeClock Clock;
+  dorv::test::TFakeLogFile LogFile;
   std::vector<std::wstring> Arguments;
   std::uint32_t Locale = kEnglishLocale;
   // What the fake engine reports while unpacking: total (true) or done, in bytes.
@@ -105,11 +113,14 @@ struct TWindowFixture {
                     Probes,
                     Registry,
                     Modules,
+                    Clock,
+                    LogFile,
                     [this](const TUnpackProgress& progress) {
                       for (const auto& [total, value] : EngineReports) progress(total, value);
                     },
                     [this](std::function<void()> body) { Worker = std::move(body); },
-                    L"C:\\Users\\alice\\dorv.exe"};
+                    L"C:\\Users\\alice\\dorv.exe",
+                    {}};
   TApplicationThread Ui{Session.App};
   TDorv Form{Session.App, {}, State};
   TInstallSequence Sequence{State, Host, Form, Ui};
