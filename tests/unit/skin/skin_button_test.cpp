@@ -315,6 +315,26 @@ TEST_F(SkinButton, DefaultAnswersEnterWhileANonButtonHasTheFocus) {
   EXPECT_EQ(W.Clicks, 1) << "a disabled default button";
 }
 
+TEST_F(SkinButton, ADefaultButtonLosesItsHotLookWhenAnotherButtonTakesTheFocus) {
+  TMlSkinButton second;
+  second.SetParent(&W.Form);
+  second.SetBounds(40, 10, 24, 20);
+  W.Button.SetDefault(true);
+  MoveTo(5, 5);
+  EXPECT_EQ(Shows(), Face(1));
+  W.Form.FocusControl(&second);
+  EXPECT_EQ(Shows(), Face(0)) << "the focused button is now Enter's target";
+  EXPECT_FALSE(W.Button.Active());
+  MoveTo(100, 50);
+  MoveTo(5, 5);
+  EXPECT_EQ(Shows(), Face(1)) << "hot again once the pointer comes back";
+  W.Button.SetDefault(false);
+  W.Form.FocusControl(&second);
+  W.Form.FocusControl(nullptr);
+  EXPECT_FALSE(W.Button.Active());
+  EXPECT_EQ(Shows(), Face(1)) << "only a default button gives up its hot look";
+}
+
 TEST_F(SkinButton, EscapeClicksTheCancelButtonWithoutModifiers) {
   W.Window().KeyDown(ui::kVkEscape);
   EXPECT_EQ(W.Clicks, 0);
