@@ -15,6 +15,8 @@ struct TRunState {
   bool Unattended = false;
   bool HideTitle = false;
   std::int32_t SelectedCount = 0;
+  // From "/log=PATH"; empty: a dated file in the temporary folder.
+  std::wstring LogPath;
 };
 
 enum class TStartMode { WaitForUser, StartNow, StartHidden };

@@ -2,10 +2,13 @@
 // What the install sequence needs of the window. A RunView is used on the UI thread only; the
 // worker reaches it through TUiRunView, which carries each operation over in issue order.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+
+#include "app/run_summary.h"
 
 namespace dorv {
 
@@ -25,6 +28,9 @@ class RunView {
   virtual std::int32_t ProgressValue() = 0;
   virtual void SetProgressValue(std::int32_t value) = 0;
   virtual void EndRunningPage() = 0;
+  // How the run went, before the finished page or the end of the program: the window tells the
+  // user about failed steps and where the log is.
+  virtual void ShowSummary(const TRunSummary& summary) = 0;
   virtual void ShowFinishedPage() = 0;
   virtual void EndProgram() = 0;
 };
@@ -33,10 +39,12 @@ class RunView {
 class IUiThread {
  public:
   virtual ~IUiThread() = default;
-  // Runs work on the UI thread after everything queued before it.
-  virtual void Queue(std::function<void()> work) = 0;
-  // Runs work on the UI thread after everything queued before it, and waits for it.
-  virtual void Synchronize(const std::function<void()>& work) = 0;
+  // Runs work on the UI thread after everything queued before it. False when the UI loop has
+  // ended: the work will never run.
+  virtual bool Queue(std::function<void()> work) = 0;
+  // Runs work on the UI thread after everything queued before it, and waits for it. False,
+  // without waiting, when the UI loop ended before the work could run.
+  virtual bool Synchronize(const std::function<void()>& work) = 0;
 };
 
 // The progress bar's range rules, for views that keep the values themselves.
@@ -53,7 +61,8 @@ class TProgressRange {
 };
 
 // A RunView for the worker: writes are queued to the UI thread, reads wait there, so every read
-// sees every write issued before it.
+// sees every write issued before it. Once the UI loop has ended nothing reaches the view, reads
+// give false or 0, and UiGone tells the worker to stop.
 class TUiRunView final : public RunView {
  public:
   TUiRunView(RunView& view, IUiThread& ui) : FView(view), FUi(ui) {}
@@ -66,12 +75,19 @@ class TUiRunView final : public RunView {
   std::int32_t ProgressValue() override;
   void SetProgressValue(std::int32_t value) override;
   void EndRunningPage() override;
+  void ShowSummary(const TRunSummary& summary) override;
   void ShowFinishedPage() override;
   void EndProgram() override;
+  // Any thread.
+  bool UiGone() const { return FUiGone.load(); }
 
  private:
+  void Post(std::function<void()> work);
+  void Read(const std::function<void()>& work);
+
   RunView& FView;
   IUiThread& FUi;
+  std::atomic<bool> FUiGone{false};
 };
 
 }  // namespace dorv

@@ -91,22 +91,22 @@ TSetupStateGuard::TSavedValue TSetupStateGuard::Save(IRegistry& registry,
                                                      const std::wstring& name) {
   TSavedValue saved;
   saved.Value = registry.ReadRegInteger(TRegistryRoot::LocalMachine, kSetupKey, name, kAllAccess);
-  if (saved.Value == -1) {
-    saved.Type = registry.RegValueType(TRegistryRoot::LocalMachine, kSetupKey, name, kAllAccess);
-  } else {
-    saved.Type = kRegDword;
-  }
+  saved.Stored = registry.ReadRegValue(TRegistryRoot::LocalMachine, kSetupKey, name, kAllAccess);
   return saved;
 }
 
 void TSetupStateGuard::Put(IRegistry& registry, const std::wstring& name,
                            const TSavedValue& saved) {
-  if (!saved.Type) {
+  if (!saved.Stored) {
     // There was no value before the lift: writing -1 would leave a non-zero setup state.
     registry.DeleteRegValue(TRegistryRoot::LocalMachine, kSetupKey, name, kAllAccess);
-  } else if (*saved.Type == kRegDword) {
+  } else if (saved.Value != -1) {
     registry.WriteRegInteger(TRegistryRoot::LocalMachine, kSetupKey, name, saved.Value, false,
                              kAllAccess);
+  } else {
+    // Another type, or a DWORD that reads as -1: the lift's 0 would stay, so the value goes back
+    // byte for byte.
+    registry.WriteRegValue(TRegistryRoot::LocalMachine, kSetupKey, name, *saved.Stored, kAllAccess);
   }
 }
 

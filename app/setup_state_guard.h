@@ -38,10 +38,11 @@ class TSetupStateGuard {
   std::int32_t SavedSystemSetupInProgress() const { return FSavedSystemSetupInProgress.Value; }
 
  private:
-  // What a value was before the lift: an integer, missing, or of another type.
+  // What a value was before the lift: the integer read (-1 when it is not a readable DWORD) and
+  // the value exactly as stored (nullopt when there was none).
   struct TSavedValue {
     std::int32_t Value = -1;
-    std::optional<std::uint32_t> Type;
+    std::optional<TRegRawValue> Stored;
   };
   static TSavedValue Save(IRegistry& registry, const std::wstring& name);
   static void Put(IRegistry& registry, const std::wstring& name, const TSavedValue& saved);

@@ -37,13 +37,23 @@ class ISystemProbes {
   virtual void RevertFsRedirection() = 0;
 };
 
+// What became of a command: whether the child started, and its exit status once it ended.
+struct TCommandResult {
+  bool Started = false;
+  // Set when the child was waited for until it ended.
+  bool Ended = false;
+  std::uint32_t ExitCode = 0;
+  // The system's error code when the child could not be started.
+  std::uint32_t StartError = 0;
+};
+
 class IProcesses {
  public:
   virtual ~IProcesses() = default;
   // Starts a command line as it stands; wait -1 waits until the child ends, any other value is
-  // one wait of that many milliseconds. Failures are silent.
-  virtual void RunCommand(const std::wstring& commandLine, std::int32_t wait,
-                          std::uint16_t show) = 0;
+  // one wait of that many milliseconds. Failures never raise: they show in the result.
+  virtual TCommandResult RunCommand(const std::wstring& commandLine, std::int32_t wait,
+                                    std::uint16_t show) = 0;
 };
 
 // One entry of a folder enumeration with its raw attribute word.
@@ -79,6 +89,13 @@ class IResources {
 
 enum class TRegistryRoot { LocalMachine, Users, CurrentUser };
 
+// A registry value exactly as stored: its REG_ type and its data bytes.
+struct TRegRawValue {
+  std::uint32_t Type = 0;
+  std::vector<std::uint8_t> Data;
+  friend bool operator==(const TRegRawValue&, const TRegRawValue&) = default;
+};
+
 class IRegistry {
  public:
   virtual ~IRegistry() = default;
@@ -98,6 +115,13 @@ class IRegistry {
                                                     std::uint32_t access) = 0;
   virtual bool DeleteRegValue(TRegistryRoot root, const std::wstring& path,
                               const std::wstring& name, std::uint32_t access) = 0;
+  // A value of any type, byte for byte; nullopt when the key or the value is missing.
+  virtual std::optional<TRegRawValue> ReadRegValue(TRegistryRoot root, const std::wstring& path,
+                                                   const std::wstring& name,
+                                                   std::uint32_t access) = 0;
+  // Stores a value byte for byte in an existing key (the key is not created).
+  virtual bool WriteRegValue(TRegistryRoot root, const std::wstring& path, const std::wstring& name,
+                             const TRegRawValue& value, std::uint32_t access) = 0;
 };
 
 class IModuleStrings {

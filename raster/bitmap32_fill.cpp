@@ -8,11 +8,14 @@
 namespace dorv::raster {
 namespace {
 
-// Floor division for a positive divisor.
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-  std::int64_t q = a / b;
-  if (a % b != 0 && a < 0) --q;
-  return q;
+// The inclusive run A..B (either order) on line Line, as a rectangle clipped to Clip. Built
+// in 64 bits: B + 1 does not exist in 32 bits for the last coordinate.
+TRect ClipRun(std::int32_t A, std::int32_t B, std::int32_t Line, const TRect& Clip, bool Vertical) {
+  if (B < A) std::swap(A, B);
+  const std::int64_t end = std::int64_t{B} + 1;
+  const std::int64_t next = std::int64_t{Line} + 1;
+  return Vertical ? ClipWideRect({Line, A, next, end}, Clip)
+                  : ClipWideRect({A, Line, end, next}, Clip);
 }
 
 }  // namespace
@@ -60,15 +63,13 @@ void TCustomBitmap32::FillRectTS(std::int32_t X1, std::int32_t Y1, std::int32_t 
 }
 
 void TCustomBitmap32::HorzLineS(std::int32_t X1, std::int32_t Y, std::int32_t X2, TColor32 Value) {
-  if (X2 < X1) std::swap(X1, X2);
-  const TRect run = IntersectRect({X1, Y, X2 + 1, Y + 1}, FClipRect);
+  const TRect run = ClipRun(X1, X2, Y, FClipRect, false);
   if (run.IsEmpty()) return;
   std::fill(ScanLine(Y) + run.Left, ScanLine(Y) + run.Right, Value);
 }
 
 void TCustomBitmap32::VertLineS(std::int32_t X, std::int32_t Y1, std::int32_t Y2, TColor32 Value) {
-  if (Y2 < Y1) std::swap(Y1, Y2);
-  const TRect run = IntersectRect({X, Y1, X + 1, Y2 + 1}, FClipRect);
+  const TRect run = ClipRun(Y1, Y2, X, FClipRect, true);
   for (std::int32_t y = run.Top; y < run.Bottom; ++y) ScanLine(y)[X] = Value;
 }
 
@@ -87,8 +88,7 @@ void TCustomBitmap32::FrameRectS(std::int32_t X1, std::int32_t Y1, std::int32_t 
 }
 
 void TCustomBitmap32::HorzLineTS(std::int32_t X1, std::int32_t Y, std::int32_t X2, TColor32 Value) {
-  if (X2 < X1) std::swap(X1, X2);
-  const TRect run = IntersectRect({X1, Y, X2 + 1, Y + 1}, FClipRect);
+  const TRect run = ClipRun(X1, X2, Y, FClipRect, false);
   if (run.IsEmpty()) return;
   // BlendPixel of one colour over a run: nothing at alpha 0, a copy at 255, else its weight.
   const std::uint32_t alpha = Value >> 24;
@@ -101,8 +101,7 @@ void TCustomBitmap32::HorzLineTS(std::int32_t X1, std::int32_t Y, std::int32_t X
 }
 
 void TCustomBitmap32::VertLineTS(std::int32_t X, std::int32_t Y1, std::int32_t Y2, TColor32 Value) {
-  if (Y2 < Y1) std::swap(Y1, Y2);
-  const TRect run = IntersectRect({X, Y1, X + 1, Y2 + 1}, FClipRect);
+  const TRect run = ClipRun(Y1, Y2, X, FClipRect, true);
   if (run.IsEmpty()) return;
   for (std::int32_t y = run.Top; y < run.Bottom; ++y) {
     ScanLine(y)[X] = BlendPixel(Value, ScanLine(y)[X]);
@@ -139,29 +138,51 @@ void TCustomBitmap32::LineAS(std::int32_t X1, std::int32_t Y1, std::int32_t X2, 
 }
 
 // Any other line, anti-aliased: at each step along the major axis the exact position on the
-// minor axis is shared between its two neighbouring pixels by weight.
+// minor axis is shared between its two neighbouring pixels by weight. Only the steps whose major
+// coordinate lies inside ClipRect are walked, so a line of any length costs what it shows.
 void TCustomBitmap32::DiagonalLineAS(std::int32_t X1, std::int32_t Y1, std::int32_t X2,
                                      std::int32_t Y2, TColor32 Value, bool L) {
+  if (FClipRect.IsEmpty()) return;
   const std::int64_t dx = std::int64_t{X2} - X1;
   const std::int64_t dy = std::int64_t{Y2} - Y1;
   const bool steep = std::llabs(dy) > std::llabs(dx);
   const std::int64_t steps = steep ? std::llabs(dy) : std::llabs(dx);
   const std::int64_t major = steep ? (dy > 0 ? 1 : -1) : (dx > 0 ? 1 : -1);
   const std::int64_t minorDelta = steep ? dx : dy;
+  const std::int64_t start = steep ? Y1 : X1;
+  const std::int64_t minorStart = steep ? X1 : Y1;
   const std::uint32_t alpha = Value >> 24;
   const auto plot = [&](std::int64_t x, std::int64_t y, std::uint32_t weight) {
     const std::uint32_t a = (alpha * weight + 127) / 255;
-    if (a == 0) return;
+    if (a == 0 || x < FClipRect.Left || x >= FClipRect.Right || y < FClipRect.Top ||
+        y >= FClipRect.Bottom)
+      return;
     SetPixelTS(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
                (Value & 0x00FFFFFFu) | (a << 24));
   };
+  // Steps i with start + major·i inside the clip's span on the major axis.
+  const std::int64_t clipLow = steep ? FClipRect.Top : FClipRect.Left;
+  const std::int64_t clipHigh = (steep ? FClipRect.Bottom : FClipRect.Right) - 1;
   const std::int64_t last = L ? steps : steps - 1;
-  for (std::int64_t i = 0; i <= last; ++i) {
-    const std::int64_t t = minorDelta * i;
-    const std::int64_t whole = FloorDiv(t, steps);
-    const auto far = static_cast<std::uint32_t>((t - whole * steps) * 255 / steps);
-    const std::int64_t along = (steep ? Y1 : X1) + major * i;
-    const std::int64_t across = (steep ? X1 : Y1) + whole;
+  const std::int64_t first =
+      std::max<std::int64_t>(0, major > 0 ? clipLow - start : start - clipHigh);
+  const std::int64_t final = std::min(last, major > 0 ? clipHigh - start : start - clipLow);
+  // |minorDelta| and i are below 2^32, so their product fits 64 unsigned bits.
+  const std::uint64_t slope = static_cast<std::uint64_t>(std::llabs(minorDelta));
+  const auto span = static_cast<std::uint64_t>(steps);
+  for (std::int64_t i = first; i <= final; ++i) {
+    const std::uint64_t t = slope * static_cast<std::uint64_t>(i);
+    const std::uint64_t q = t / span, r = t % span;
+    // Floor of ±t / steps and what is left over towards the next pixel.
+    std::int64_t whole = static_cast<std::int64_t>(q);
+    std::uint64_t rest = r;
+    if (minorDelta < 0) {
+      whole = -whole - (r != 0 ? 1 : 0);
+      rest = r != 0 ? span - r : 0;
+    }
+    const auto far = static_cast<std::uint32_t>(rest * 255 / span);
+    const std::int64_t along = start + major * i;
+    const std::int64_t across = minorStart + whole;
     if (steep) {
       plot(across, along, 255 - far);
       plot(across + 1, along, far);

@@ -5,8 +5,13 @@
 #include "raster/blend_kernels.h"
 #include "raster/blend_x86.h"
 
+// clang (the fuzz build) spells the same per-function target differently.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 
 namespace dorv::raster::detail {
 namespace {
@@ -80,6 +85,10 @@ const TBlendKernels& Avx2BlendKernels() {
 
 }  // namespace dorv::raster::detail
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 #endif

@@ -5,8 +5,13 @@
 #include "raster/blend_kernels.h"
 #include "raster/blend_x86.h"
 
+// clang (the fuzz build) spells the same per-function target differently.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx512bw"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx512bw")
+#endif
 
 namespace dorv::raster::detail {
 namespace {
@@ -38,8 +43,9 @@ inline V Add(V a, V b) {
 inline V Sub(V a, V b) {
   return _mm512_sub_epi16(a, b);
 }
+// By a count in a register: the immediate form's count type differs between g++ and clang.
 inline V ShiftLeft(V a, int n) {
-  return _mm512_slli_epi16(a, n);
+  return _mm512_sll_epi16(a, _mm_cvtsi32_si128(n));
 }
 inline V Set16(short v) {
   return _mm512_set1_epi16(v);
@@ -81,6 +87,10 @@ const TBlendKernels& Avx512BlendKernels() {
 
 }  // namespace dorv::raster::detail
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 #endif

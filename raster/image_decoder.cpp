@@ -98,6 +98,39 @@ bool ScanPngTransparency(const unsigned char* data, std::size_t size, TDecodedIm
   return true;
 }
 
+// Whether the chunk list holds every chunk it declares, and enough compressed data for the
+// picture's pixels (deflate expands at most 1032 times). The decoder sizes its buffers from these
+// numbers before it reads the data behind them, so a short or damaged file is refused here.
+bool PngDataCanHold(const unsigned char* data, std::size_t size, int width, int height) {
+  std::size_t pos = sizeof(kPngSignature);
+  std::uint64_t compressed = 0;
+  std::uint64_t bitsPerPixel = 0;
+  while (pos + 8 <= size) {
+    const std::uint32_t length = BigEndian32(data + pos);
+    if (length > size - pos - 8) return false;
+    const unsigned char* type = data + pos + 4;
+    const unsigned char* body = data + pos + 8;
+    if (std::memcmp(type, "IHDR", 4) == 0 && length >= 13) {
+      constexpr std::uint64_t kChannels[7] = {1, 0, 3, 1, 2, 0, 4};
+      bitsPerPixel = body[9] < 7 ? body[8] * kChannels[body[9]] : 0;
+    } else if (std::memcmp(type, "IDAT", 4) == 0) {
+      compressed += length;
+    } else if (std::memcmp(type, "IEND", 4) == 0) {
+      break;
+    }
+    pos += 12 + std::size_t{length};
+  }
+  const std::uint64_t pixels =
+      static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+  return (pixels * bitsPerPixel + 7) / 8 <= 1032 * compressed;
+}
+
+// An uncompressed bitmap file holds at least one bit per pixel.
+bool BmpDataCanHold(std::size_t size, int width, int height) {
+  const std::uint64_t rowBytes = (static_cast<std::uint64_t>(width) + 7) / 8;
+  return rowBytes * static_cast<std::uint64_t>(height) <= size;
+}
+
 }  // namespace
 
 bool DecodeImage(const unsigned char* Data, std::size_t Size, TDecodedImage& Image,
@@ -119,8 +152,14 @@ bool DecodeImage(const unsigned char* Data, std::size_t Size, TDecodedImage& Ima
   }
   Image.IsPng =
       Size >= sizeof(kPngSignature) && std::memcmp(Data, kPngSignature, sizeof(kPngSignature)) == 0;
-  if (Image.IsPng && !ScanPngTransparency(Data, Size, Image)) {
+  if (Image.IsPng &&
+      (!ScanPngTransparency(Data, Size, Image) || !PngDataCanHold(Data, Size, width, height))) {
     Error = "Damaged PNG image";
+    return false;
+  }
+  if (!Image.IsPng && Size >= 2 && Data[0] == 'B' && Data[1] == 'M' &&
+      !BmpDataCanHold(Size, width, height)) {
+    Error = "Damaged image: the file is shorter than its pixels";
     return false;
   }
   std::unique_ptr<stbi_uc, void (*)(void*)> rgba(

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "raster/errors.h"
+#include "raster/exact_math.h"
 
 namespace dorv::raster {
 namespace {
@@ -40,12 +41,23 @@ bool StretchCopy(const TSurface& src, const TRect& srcRect, const TSurface& dst,
   if (srcRect.IsEmpty() || dstRect.IsEmpty()) return false;
   const TRect area = IntersectRect(dstRect, {0, 0, dst.Width, dst.Height});
   if (area.IsEmpty()) return false;
-  const std::int64_t sw = srcRect.Width(), sh = srcRect.Height();
-  const std::int64_t dw = dstRect.Width(), dh = dstRect.Height();
+  // Spans of 32-bit edges need 33 bits and their products more than 64: MulDiv is exact.
+  const auto sw = static_cast<std::uint64_t>(srcRect.WideWidth());
+  const auto sh = static_cast<std::uint64_t>(srcRect.WideHeight());
+  const auto dw = static_cast<std::uint64_t>(dstRect.WideWidth());
+  const auto dh = static_cast<std::uint64_t>(dstRect.WideHeight());
+  // The source position of destination position i of a span, -1 when it lies off the source.
+  const auto map = [](std::int32_t i, std::int32_t dstStart, std::uint64_t dstSpan,
+                      std::int32_t srcStart, std::uint64_t srcSpan, std::int32_t srcSize) {
+    const auto k = static_cast<std::uint64_t>(std::int64_t{i} - dstStart);
+    const std::int64_t p =
+        srcStart + static_cast<std::int64_t>(MulDiv(2 * k + 1, srcSpan, 2 * dstSpan).Quotient);
+    return p >= 0 && p < srcSize ? static_cast<std::int32_t>(p) : -1;
+  };
   std::vector<std::int32_t> columns(static_cast<std::size_t>(area.Width()));
   for (std::int32_t x = area.Left; x < area.Right; ++x) {
     columns[static_cast<std::size_t>(x - area.Left)] =
-        srcRect.Left + static_cast<std::int32_t>((2 * (x - dstRect.Left) + 1) * sw / (2 * dw));
+        map(x, dstRect.Left, dw, srcRect.Left, sw, src.Width);
   }
   // Within one surface, reading from a copy makes the result independent of the order.
   std::vector<TColor32> copy;
@@ -56,14 +68,13 @@ bool StretchCopy(const TSurface& src, const TRect& srcRect, const TSurface& dst,
     source = copy.data();
   }
   for (std::int32_t y = area.Top; y < area.Bottom; ++y) {
-    const auto sy =
-        srcRect.Top + static_cast<std::int32_t>((2 * (y - dstRect.Top) + 1) * sh / (2 * dh));
-    if (sy < 0 || sy >= src.Height) continue;
+    const std::int32_t sy = map(y, dstRect.Top, dh, srcRect.Top, sh, src.Height);
+    if (sy < 0) continue;
     const TColor32* srcRow = source + static_cast<std::ptrdiff_t>(sy) * src.Width;
     TColor32* dstRow = dst.Bits + static_cast<std::ptrdiff_t>(y) * dst.Width;
     for (std::int32_t x = area.Left; x < area.Right; ++x) {
       const std::int32_t sx = columns[static_cast<std::size_t>(x - area.Left)];
-      if (sx >= 0 && sx < src.Width) dstRow[x] = srcRow[sx];
+      if (sx >= 0) dstRow[x] = srcRow[sx];
     }
   }
   return true;
@@ -122,7 +133,8 @@ const TMemoryBackend* Device(void* dc) {
 }  // namespace
 
 bool TMemoryBackend::CopyToDevice(void* Dc, std::int32_t X, std::int32_t Y) {
-  return StretchToDevice(Dc, {X, Y, X + FWidth, Y + FHeight}, {0, 0, FWidth, FHeight});
+  // Edges past the 32-bit range lie off every surface; they stop at the range's end.
+  return StretchToDevice(Dc, OffsetRect({0, 0, FWidth, FHeight}, X, Y), {0, 0, FWidth, FHeight});
 }
 
 bool TMemoryBackend::StretchToDevice(void* Dc, const TRect& DstRect, const TRect& SrcRect) {

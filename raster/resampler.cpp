@@ -11,14 +11,17 @@ namespace dorv::raster {
 std::int32_t TNearestResampler::MapCoordinate(std::int32_t Dst, std::int32_t DstStart,
                                               std::int32_t DstEnd, std::int32_t SrcStart,
                                               std::int32_t SrcEnd) {
-  if (DstEnd - DstStart == 1) return (SrcStart + SrcEnd - 1) / 2;
+  // Spans of 32-bit ends need 33 bits.
+  const std::int64_t dstSpan = std::int64_t{DstEnd} - DstStart;
+  if (dstSpan == 1) return static_cast<std::int32_t>((std::int64_t{SrcStart} + SrcEnd - 1) / 2);
   // The step is held as a 32-bit float; product and sum are computed in double.
-  const auto step =
-      static_cast<float>(static_cast<double>(SrcEnd - SrcStart) / (DstEnd - DstStart));
+  const auto step = static_cast<float>(static_cast<double>(std::int64_t{SrcEnd} - SrcStart) /
+                                       static_cast<double>(dstSpan));
   const double position =
-      SrcStart + static_cast<double>(Dst - DstStart) * static_cast<double>(step);
-  const auto column = static_cast<std::int32_t>(std::trunc(position));
-  return std::clamp(column, SrcStart, SrcEnd - 1);
+      SrcStart + static_cast<double>(std::int64_t{Dst} - DstStart) * static_cast<double>(step);
+  // Kept inside the source span before it becomes an integer.
+  return static_cast<std::int32_t>(std::clamp(std::trunc(position), static_cast<double>(SrcStart),
+                                              static_cast<double>(SrcEnd) - 1));
 }
 
 void TNearestResampler::Transfer(TCustomBitmap32& Dst, const TRect& DstRect, const TRect& DstClip,
@@ -47,9 +50,13 @@ void TNearestResampler::Transfer(TCustomBitmap32& Dst, const TRect& DstRect, con
 }
 
 TColor32 TNearestResampler::GetSample(const TCustomBitmap32& Src, double X, double Y) const {
-  const auto x = static_cast<std::int32_t>(std::clamp(std::floor(X), 0.0, Src.Width() - 1.0));
-  const auto y = static_cast<std::int32_t>(std::clamp(std::floor(Y), 0.0, Src.Height() - 1.0));
-  return Src.ScanLine(y)[x];
+  // Positions off the bitmap, infinite or not a number, take the nearest edge pixel.
+  const auto nearest = [](double v, std::int32_t size) {
+    const double cell = std::floor(v);
+    if (!(cell > 0)) return 0;
+    return cell < size - 1 ? static_cast<std::int32_t>(cell) : size - 1;
+  };
+  return Src.ScanLine(nearest(Y, Src.Height()))[nearest(X, Src.Width())];
 }
 
 std::unique_ptr<TCustomResampler> CreateResampler(const std::string& ClassName) {

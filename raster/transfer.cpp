@@ -1,6 +1,5 @@
 #include "raster/transfer.h"
 
-#include <cmath>
 #include <vector>
 
 #include "raster/errors.h"
@@ -26,13 +25,14 @@ void BlockTransfer(TCustomBitmap32* Dst, std::int32_t DstX, std::int32_t DstY, c
   if (NothingToDraw(*Dst, *Src, Info)) return;
   const TRect src = IntersectRect(SrcRect, Src->BoundsRect());
   if (src.IsEmpty()) return;
-  DstX += src.Left - SrcRect.Left;
-  DstY += src.Top - SrcRect.Top;
-  const TRect dst = IntersectRect(OffsetRect(src, DstX - src.Left, DstY - src.Top),
-                                  IntersectRect(DstClip, Dst->BoundsRect()));
+  // Where the cut source lands: a far-off source rectangle can move it past the 32-bit range.
+  const std::int64_t left = std::int64_t{DstX} + src.Left - SrcRect.Left;
+  const std::int64_t top = std::int64_t{DstY} + src.Top - SrcRect.Top;
+  const TRect dst = ClipWideRect({left, top, left + src.Width(), top + src.Height()},
+                                 IntersectRect(DstClip, Dst->BoundsRect()));
   if (dst.IsEmpty()) return;
-  const std::int32_t sx = src.Left + dst.Left - DstX;
-  const std::int32_t sy = src.Top + dst.Top - DstY;
+  const auto sx = static_cast<std::int32_t>(src.Left + (dst.Left - left));
+  const auto sy = static_cast<std::int32_t>(src.Top + (dst.Top - top));
   const auto width = static_cast<std::size_t>(dst.Width());
 
   // Drawing a bitmap onto itself reads from a copy, so overlapping areas come out right.
@@ -52,37 +52,54 @@ void BlockTransfer(TCustomBitmap32* Dst, std::int32_t DstX, std::int32_t DstY, c
   Dst->Changed(dst);
 }
 
+namespace {
+
+// Ceil(n·d / s) and Floor(n·d / s) for an overhang n < s; with s, d < 2^32 the sums stay below
+// 2^64.
+std::int64_t CeilScaled(std::int64_t n, std::int64_t d, std::int64_t s) {
+  const auto product = static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(d);
+  return static_cast<std::int64_t>((product + static_cast<std::uint64_t>(s) - 1) /
+                                   static_cast<std::uint64_t>(s));
+}
+
+std::int64_t FloorScaled(std::int64_t n, std::int64_t d, std::int64_t s) {
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(d) /
+                                   static_cast<std::uint64_t>(s));
+}
+
+}  // namespace
+
 void StretchTransfer(TCustomBitmap32* Dst, TRect DstRect, const TRect& DstClip,
                      const TCustomBitmap32* Src, TRect SrcRect, const TCustomResampler& Resampler,
                      const TCombineInfo& Info) {
   CheckBitmaps(Dst, Src);
-  if (SrcRect.IsEmpty()) return;
+  // Empty and mirrored rectangles draw nothing, whatever a cut would do to them.
+  if (SrcRect.IsEmpty() || DstRect.IsEmpty()) return;
 
-  // A source rectangle reaching outside the source is cut, and the destination in proportion.
-  const double sx = static_cast<double>(DstRect.Width()) / SrcRect.Width();
-  const double sy = static_cast<double>(DstRect.Height()) / SrcRect.Height();
-  if (SrcRect.Left < 0) {
-    DstRect.Left += static_cast<std::int32_t>(std::ceil(-SrcRect.Left * sx));
-    SrcRect.Left = 0;
-  }
-  if (SrcRect.Top < 0) {
-    DstRect.Top += static_cast<std::int32_t>(std::ceil(-SrcRect.Top * sy));
-    SrcRect.Top = 0;
-  }
-  if (SrcRect.Right > Src->Width()) {
-    DstRect.Right -= static_cast<std::int32_t>(std::floor((SrcRect.Right - Src->Width()) * sx));
-    SrcRect.Right = Src->Width();
-  }
-  if (SrcRect.Bottom > Src->Height()) {
-    DstRect.Bottom -= static_cast<std::int32_t>(std::floor((SrcRect.Bottom - Src->Height()) * sy));
-    SrcRect.Bottom = Src->Height();
-  }
+  // A source rectangle reaching outside the source is cut, and the destination in proportion:
+  // an overhang of n of s source pixels moves a destination edge of a d-pixel span by n·d/s,
+  // rounded inwards.
+  const TRect src = IntersectRect(SrcRect, Src->BoundsRect());
+  if (src.IsEmpty()) return;
+  const std::int64_t sw = SrcRect.WideWidth(), sh = SrcRect.WideHeight();
+  const std::int64_t dw = DstRect.WideWidth(), dh = DstRect.WideHeight();
+  // Each cut edge stays between the original edges, so it fits 32 bits.
+  DstRect =
+      TRect{static_cast<std::int32_t>(DstRect.Left +
+                                      CeilScaled(src.Left - std::int64_t{SrcRect.Left}, dw, sw)),
+            static_cast<std::int32_t>(DstRect.Top +
+                                      CeilScaled(src.Top - std::int64_t{SrcRect.Top}, dh, sh)),
+            static_cast<std::int32_t>(DstRect.Right -
+                                      FloorScaled(std::int64_t{SrcRect.Right} - src.Right, dw, sw)),
+            static_cast<std::int32_t>(
+                DstRect.Bottom - FloorScaled(std::int64_t{SrcRect.Bottom} - src.Bottom, dh, sh))};
+  SrcRect = src;
 
-  if (NothingToDraw(*Dst, *Src, Info) || SrcRect.IsEmpty() || DstRect.IsEmpty()) return;
+  if (NothingToDraw(*Dst, *Src, Info) || DstRect.IsEmpty()) return;
   const TRect clip = IntersectRect(DstClip, Dst->BoundsRect());
   if (IntersectRect(DstRect, clip).IsEmpty()) return;
 
-  if (DstRect.Width() == SrcRect.Width() && DstRect.Height() == SrcRect.Height()) {
+  if (DstRect.WideWidth() == SrcRect.Width() && DstRect.WideHeight() == SrcRect.Height()) {
     BlockTransfer(Dst, DstRect.Left, DstRect.Top, clip, Src, SrcRect, Info);
     return;
   }

@@ -61,6 +61,22 @@ bool IsInteger(double v) {
   return std::floor(v) == v;
 }
 
+// A bound of the drawn area as a 32-bit coordinate, checked before the conversion: bounds past
+// the range stop at its ends; one that is not a number counts as 0 (every pixel is still mapped
+// back and checked against the source on its own).
+std::int32_t ClampToInt32(double v) {
+  if (!(v == v)) return 0;
+  return static_cast<std::int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
+}
+
+// A 32-bit translation, or none when the offset lies past the 32-bit range (then the image of a
+// source inside any bitmap misses every 32-bit destination pixel).
+bool ToInt32(double v, std::int32_t& result) {
+  if (!(v >= -2147483648.0 && v <= 2147483647.0)) return false;
+  result = static_cast<std::int32_t>(v);
+  return true;
+}
+
 // Rendering's combine differs from a transfer's in one point: dmBlend always blends with
 // BlendPixelEx, also at master alpha 255.
 void CombineRendered(const TColor32* src, TColor32* dst, std::size_t count,
@@ -82,20 +98,18 @@ void TransformBitmap(TCustomBitmap32* Dst, const TCustomBitmap32* Src,
   const TFloatRect source{std::max(T.SrcRect.Left, 0.0), std::max(T.SrcRect.Top, 0.0),
                           std::min(T.SrcRect.Right, static_cast<double>(Src->Width())),
                           std::min(T.SrcRect.Bottom, static_cast<double>(Src->Height()))};
-  if (source.Right <= source.Left || source.Bottom <= source.Top) return;
+  // Written so that a rectangle with an edge that is not a number draws nothing.
+  if (!(source.Right > source.Left && source.Bottom > source.Top)) return;
   TFloatPoint probe;
   if (!T.ReverseTransform({0, 0}, probe)) return;
 
   const TFloatRect image = T.GetTransformedBounds(source);
   const TRect area =
-      IntersectRect({static_cast<std::int32_t>(std::max(std::floor(image.Left), -2147483648.0)),
-                     static_cast<std::int32_t>(std::max(std::floor(image.Top), -2147483648.0)),
-                     static_cast<std::int32_t>(std::min(std::ceil(image.Right), 2147483647.0)),
-                     static_cast<std::int32_t>(std::min(std::ceil(image.Bottom), 2147483647.0))},
+      IntersectRect({ClampToInt32(std::floor(image.Left)), ClampToInt32(std::floor(image.Top)),
+                     ClampToInt32(std::ceil(image.Right)), ClampToInt32(std::ceil(image.Bottom))},
                     Dst->ClipRect());
   if (area.IsEmpty()) return;
   const TCombineInfo info = Src->CombineInfo();
-  const auto width = static_cast<std::size_t>(area.Width());
   // Rendering a bitmap onto itself reads from a copy.
   TCustomBitmap32 copy;
   const TCustomBitmap32* pixels = Src;
@@ -110,14 +124,23 @@ void TransformBitmap(TCustomBitmap32* Dst, const TCustomBitmap32* Src,
                            IsInteger(source.Top) && IsInteger(source.Right) &&
                            IsInteger(source.Bottom);
   if (translation) {
-    // Pixel (x, y) takes source pixel (x - Dx, y - Dy): whole rows at once.
-    const auto dx = static_cast<std::int32_t>(m.Dx);
-    const auto dy = static_cast<std::int32_t>(m.Dy);
-    for (std::int32_t y = area.Top; y < area.Bottom; ++y) {
-      CombineRendered(pixels->ScanLine(y - dy) + (area.Left - dx), Dst->ScanLine(y) + area.Left,
-                      width, info);
+    // Pixel (x, y) takes source pixel (x - Dx, y - Dy): whole rows at once, only where the
+    // source rectangle has them.
+    std::int32_t dx = 0, dy = 0;
+    if (!ToInt32(m.Dx, dx) || !ToInt32(m.Dy, dy)) return;
+    const auto sourceLeft = static_cast<std::int64_t>(source.Left);
+    const auto sourceTop = static_cast<std::int64_t>(source.Top);
+    const TRect shown =
+        ClipWideRect({sourceLeft + dx, sourceTop + dy, static_cast<std::int64_t>(source.Right) + dx,
+                      static_cast<std::int64_t>(source.Bottom) + dy},
+                     area);
+    if (shown.IsEmpty()) return;
+    const auto shownWidth = static_cast<std::size_t>(shown.Width());
+    for (std::int32_t y = shown.Top; y < shown.Bottom; ++y) {
+      CombineRendered(pixels->ScanLine(y - dy) + (shown.Left - dx), Dst->ScanLine(y) + shown.Left,
+                      shownWidth, info);
     }
-    Dst->Changed(area);
+    Dst->Changed(shown);
     return;
   }
 
@@ -127,7 +150,7 @@ void TransformBitmap(TCustomBitmap32* Dst, const TCustomBitmap32* Src,
     for (std::int32_t x = area.Left; x < area.Right; ++x) {
       TFloatPoint p;
       T.ReverseTransform({x + 0.5, y + 0.5}, p);
-      if (p.X < source.Left || p.X >= source.Right || p.Y < source.Top || p.Y >= source.Bottom)
+      if (!(p.X >= source.Left && p.X < source.Right && p.Y >= source.Top && p.Y < source.Bottom))
         continue;
       const TColor32 sample = Src->Resampler().GetSample(*pixels, p.X, p.Y);
       CombineRendered(&sample, &row[x], 1, info);

@@ -27,7 +27,7 @@ class TMlTextObj {
   void SetVisible(bool Value);
 
   // The glow, then Text and Visible through the setters.
-  void Assign(const TMlTextObj& Source);
+  virtual void Assign(const TMlTextObj& Source);
 
   TNotifyEvent OnChanged;
 

@@ -30,6 +30,7 @@ fi
 
 packages=(
   build-essential cmake ninja-build clang-format
+  clang libclang-rt-14-dev
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   wine wine64 wine32:i386
   p7zip-full 7zip

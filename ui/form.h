@@ -43,6 +43,8 @@ class TForm : public TWinControl, private INativeWindowClient {
   void Close();
   std::function<void(TForm& Sender, bool& CanClose)> OnCloseQuery;
   TNotifyEvent OnClose;
+  // What the last button clicked on the form set (0 when none says otherwise).
+  std::int32_t ModalResult = 0;
   // Handed to the platform.
   void Minimize() { FNative->SystemCommand(kScMinimize); }
   void Restore() { FNative->SystemCommand(kScRestore); }

@@ -27,6 +27,7 @@ constexpr TElementDesc CheckBoxRow(std::wstring_view name, int left, int top, in
           .Text = caption,
           .Font = kWhiteText,
           .Image = L"MlSkinCheckBox",
+          .NoGlow = true,
           .TabOrder = tabOrder};
 }
 
@@ -44,7 +45,7 @@ const std::array<TElementDesc, 22> kFormLayout = {{
      .Visible = false, .Font = kPlain, .Image = L"MlSkinBar_cur",
      .BackgroundImage = L"MlSkinBar_base"},
     {.Name = L"Lab_Run", .Kind = Label, .Left = 40, .Top = 229, .Width = 522, .Height = 17,
-     .Visible = false, .Text = L"正在提取资源,请稍候...", .Font = kWhiteText},
+     .Visible = false, .Text = L"正在提取资源,请稍候...", .Font = kWhiteText, .NoGlow = true},
     {.Name = L"Btn_mi", .Kind = Button, .Left = 542, .Top = 8, .Width = 24, .Height = 20,
      .Font = kPlain, .Image = L"缩小", .Frames = kMinimiseFrames, .HandCursor = true,
      .TabOrder = 3},

@@ -22,7 +22,8 @@ void DispatchPendingMessages() {
 
 }  // namespace
 
-void RunCommand(const std::wstring& commandLine, std::int32_t wait, std::uint16_t show) {
+TCommandResult RunCommand(const std::wstring& commandLine, std::int32_t wait, std::uint16_t show) {
+  TCommandResult result;
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;
@@ -34,22 +35,29 @@ void RunCommand(const std::wstring& commandLine, std::int32_t wait, std::uint16_
   if (!CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE,
                       CREATE_NEW_CONSOLE | NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup,
                       &process)) {
-    return;
+    result.StartError = GetLastError();
+    return result;
   }
+  result.Started = true;
+  DWORD waited = WAIT_TIMEOUT;
   if (wait == -1) {
     // On the UI thread this keeps the window painting and posted work running meanwhile.
-    DWORD result = WAIT_TIMEOUT;
     do {
-      result = WaitForSingleObject(process.hProcess, kPollMilliseconds);
+      waited = WaitForSingleObject(process.hProcess, kPollMilliseconds);
       DispatchPendingMessages();
-    } while (result == WAIT_TIMEOUT);
+    } while (waited == WAIT_TIMEOUT);
   } else {
-    WaitForSingleObject(process.hProcess, static_cast<DWORD>(wait));
+    waited = WaitForSingleObject(process.hProcess, static_cast<DWORD>(wait));
   }
   DWORD exitCode = 0;
-  GetExitCodeProcess(process.hProcess, &exitCode);
+  // STILL_ACTIVE is also a possible exit code, so only a signalled handle says the child ended.
+  if (waited == WAIT_OBJECT_0 && GetExitCodeProcess(process.hProcess, &exitCode)) {
+    result.Ended = true;
+    result.ExitCode = exitCode;
+  }
   CloseHandle(process.hProcess);
   CloseHandle(process.hThread);
+  return result;
 }
 
 }  // namespace dorv::win32

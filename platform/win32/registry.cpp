@@ -125,4 +125,34 @@ bool DeleteRegValue(TRootKey root, const std::wstring& path, const std::wstring&
   return RegDeleteValueW(key.Get(), name.c_str()) == ERROR_SUCCESS;
 }
 
+std::optional<TRegRawValue> ReadRegValue(TRootKey root, const std::wstring& path,
+                                         const std::wstring& name, std::uint32_t access) {
+  TKey key;
+  if (!OpenKey(root, path, ReadKeyAccess(access), key)) return std::nullopt;
+  TRegRawValue value;
+  DWORD type = 0;
+  DWORD size = 0;
+  for (;;) {
+    if (RegQueryValueExW(key.Get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+      return std::nullopt;
+    value.Data.resize(size);
+    DWORD got = size;
+    const LSTATUS status =
+        RegQueryValueExW(key.Get(), name.c_str(), nullptr, &type, value.Data.data(), &got);
+    if (status == ERROR_MORE_DATA) continue;  // the value grew in between
+    if (status != ERROR_SUCCESS) return std::nullopt;
+    value.Data.resize(got);
+    value.Type = type;
+    return value;
+  }
+}
+
+bool WriteRegValue(TRootKey root, const std::wstring& path, const std::wstring& name,
+                   const TRegRawValue& value, std::uint32_t access) {
+  TKey key;
+  if (!OpenKey(root, path, KEY_SET_VALUE | (access & kKeyViewBits), key)) return false;
+  return RegSetValueExW(key.Get(), name.c_str(), 0, value.Type, value.Data.data(),
+                        static_cast<DWORD>(value.Data.size())) == ERROR_SUCCESS;
+}
+
 }  // namespace dorv::win32

@@ -28,6 +28,10 @@ std::optional<std::uint32_t> RegValueType(TRootKey root, const std::wstring& pat
                                           const std::wstring& name, std::uint32_t access);
 bool DeleteRegValue(TRootKey root, const std::wstring& path, const std::wstring& name,
                     std::uint32_t access);
+std::optional<TRegRawValue> ReadRegValue(TRootKey root, const std::wstring& path,
+                                         const std::wstring& name, std::uint32_t access);
+bool WriteRegValue(TRootKey root, const std::wstring& path, const std::wstring& name,
+                   const TRegRawValue& value, std::uint32_t access);
 
 class TRegistry final : public IRegistry {
  public:
@@ -56,6 +60,15 @@ class TRegistry final : public IRegistry {
   bool DeleteRegValue(TRegistryRoot root, const std::wstring& path, const std::wstring& name,
                       std::uint32_t access) override {
     return win32::DeleteRegValue(RootKey(root), path, name, access);
+  }
+  std::optional<TRegRawValue> ReadRegValue(TRegistryRoot root, const std::wstring& path,
+                                           const std::wstring& name,
+                                           std::uint32_t access) override {
+    return win32::ReadRegValue(RootKey(root), path, name, access);
+  }
+  bool WriteRegValue(TRegistryRoot root, const std::wstring& path, const std::wstring& name,
+                     const TRegRawValue& value, std::uint32_t access) override {
+    return win32::WriteRegValue(RootKey(root), path, name, value, access);
   }
 };
 

@@ -126,3 +126,53 @@ check_left_behind() {
   left=$(find "$WINEPREFIX/drive_c" -maxdepth 4 -iname 'Dorvtemp' 2>/dev/null | head -1)
   expect_eq "unpack folder left" "" "$left"
 }
+
+# Makes a stand-in end with chosen exit codes: a setup program by "FOLDER\file.exe" (codes
+# separated by blanks, one per run, the last staying), a COM server's registration by its file
+# name (any code but 0 fails it).
+set_exit_codes() {  # set_exit_codes NAME CODES
+  wine reg add 'HKLM\Software\Dorv Sample\ExitCodes' /v "$1" /t REG_SZ /d "$2" /f /reg:64 >/dev/null 2>&1
+}
+
+# The run log's form: the UTF-8 mark first and Windows line ends. A copy stays in the build
+# folder (e2e-logs, named after the scenario) after the prefix is gone.
+check_log_file() {  # check_log_file FILE
+  mkdir -p "$DORV_E2E_LOGS" && cp "$1" "$DORV_E2E_LOGS/$(basename "$0" .sh).log"
+  expect_eq "run log starts with the UTF-8 mark" "efbbbf" "$(head -c 3 "$1" | od -An -tx1 | tr -d ' \n')"
+  expect_eq "run log lines ending with CR LF" "$(grep -c '' "$1")" "$(grep -c $'\r$' "$1")"
+}
+
+# The run log as text, without the mark and the carriage returns.
+log_text() {  # log_text FILE
+  tail -c +4 "$1" | tr -d '\r'
+}
+
+# Lines of the log whose text (after the time stamp) matches an extended pattern.
+log_count() {  # log_count TEXT PATTERN
+  printf '%s\n' "$1" | cut -c11- | grep -cE "$2"
+}
+
+# The only dated run log below a Windows folder of the prefix.
+dated_log() {  # dated_log 'C:\folder'
+  find "$(unix_path "$1")" -maxdepth 1 -name 'Dorv-????????-??????.log' | head -2
+}
+
+# Every step of the log succeeded with exit 0 and the summary counts them.
+check_log_all_ok() {  # check_log_all_ok TEXT
+  local steps ok
+  steps=$(log_count "$1" '^\[')
+  ok=$(log_count "$1" '^\[ok\]      (exit 0 \(success\)|copied), ')
+  [ "$steps" -gt 0 ] || fail "no steps in the log"
+  expect_eq "steps in the log ok with exit 0 (of $steps)" "$steps" "$ok"
+  expect_eq "summary line" 1 "$(log_count "$1" "^Summary: $steps steps run, 0 failed; restart needed: no; cancelled: no; ended on an error: no$")"
+  expect_eq "last line" "Exit code: 0" "$(printf '%s\n' "$1" | tail -n 1 | cut -c11-)"
+}
+
+# Runs dorv.exe inside the prefix with a time limit and prints its whole exit code (nothing when
+# it did not end in time).
+run_dorv() {  # run_dorv LIMIT ARGUMENTS...
+  local limit=$1
+  shift
+  timeout "$limit" wine "$DORV_EXIT_STATUS" "Z:${DORV_EXE//\//\\}" "$@" | tr -d '\r'
+  wineserver -w
+}

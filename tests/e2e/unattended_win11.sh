@@ -2,7 +2,8 @@
 # Under the account named SYSTEM on a Windows 11 (a branding module says so), with both
 # setup-state values at 1 and a temporary folder whose path has blanks: the run starts by itself,
 # the setup programs see 0 during the run, both values are 1 again afterwards, and the
-# executable deletes itself.
+# executable deletes itself. The run log lands in that account's temporary folder and tells
+# what the setup-state guard lifted and restored.
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_begin win64
 
@@ -39,5 +40,16 @@ for _ in $(seq 1 30); do
   [ -e "$windows/temp/dorv.exe" ] || break
   sleep 1
 done
+logs=$(dated_log 'C:\temp folder with blanks')
+expect_eq "dated logs in the account's temporary folder" 1 "$(printf '%s' "$logs" | grep -c .)"
+check_log_file "$logs"
+log=$(log_text "$logs")
+check_log_all_ok "$log"
+expect_eq "account" 1 "$(log_count "$log" '^Account: SYSTEM; locale: 0x[0-9A-F]{4} \((English|Chinese)\)$')"
+expect_eq "product name" 1 "$(log_count "$log" '; product name: Windows 11;')"
+expect_eq "setup state found" 1 "$(log_count "$log" '^Setup state before lifting: OOBEInProgress 1, SystemSetupInProgress 1$')"
+expect_eq "setup state lifted" 1 "$(log_count "$log" '^Setup state lifted: OOBEInProgress 0, SystemSetupInProgress 0$')"
+expect_eq "setup state restored" 1 "$(log_count "$log" '^Setup state restored: OOBEInProgress 1, SystemSetupInProgress 1$')"
+expect_eq "self-deletion" 1 "$(log_count "$log" '^Self-deletion scheduled\.$')"
 expect_eq "dorv.exe deleted itself (unattended)" no "$([ -e "$windows/temp/dorv.exe" ] && echo yes || echo no)"
 finish

@@ -1,5 +1,6 @@
 #pragma once
-// Records every command instead of starting it.
+// Records every command instead of starting it; each ends with exit code 0 unless Result says
+// otherwise.
 
 #include <cstdint>
 #include <functional>
@@ -22,10 +23,16 @@ class TFakeProcesses final : public IProcesses {
   std::vector<TCommand> Commands;
   // Called for every command after it is recorded, to play the child's effects.
   std::function<void(const TCommand&)> OnRun;
+  // The outcome of a command; called after OnRun.
+  std::function<TCommandResult(const TCommand&)> Result;
 
-  void RunCommand(const std::wstring& commandLine, std::int32_t wait, std::uint16_t show) override {
+  TCommandResult RunCommand(const std::wstring& commandLine, std::int32_t wait,
+                            std::uint16_t show) override {
     Commands.push_back({commandLine, wait, show});
-    if (OnRun) OnRun(Commands.back());
+    const TCommand command = Commands.back();
+    if (OnRun) OnRun(command);
+    if (Result) return Result(command);
+    return {.Started = true, .Ended = wait == -1, .ExitCode = 0};
   }
   std::vector<std::wstring> CommandLines() const {
     std::vector<std::wstring> lines;

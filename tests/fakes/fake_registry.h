@@ -7,7 +7,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "platform/host.h"
 #include "platform/registry_access.h"
@@ -19,7 +21,20 @@ struct TRegValue {
   std::uint32_t Type = kRegDword;
   std::wstring Text;         // REG_SZ, REG_EXPAND_SZ
   std::uint32_t Number = 0;  // REG_DWORD
+  // The exact bytes of a value written byte for byte; Text and Number are read from them.
+  std::optional<std::vector<std::uint8_t>> Bytes;
   bool operator==(const TRegValue&) const = default;
+};
+
+// One call of the registry interface as the code under test made it.
+struct TRegCall {
+  std::string Operation;
+  TRegistryRoot Root = TRegistryRoot::LocalMachine;
+  std::wstring Path;
+  std::wstring Name;
+  std::uint32_t Access = 0;
+  bool CreateOnOpen = false;
+  bool operator==(const TRegCall&) const = default;
 };
 
 class TFakeRegistry final : public IRegistry {
@@ -29,11 +44,11 @@ class TFakeRegistry final : public IRegistry {
 
   void SetDword(TRegistryRoot root, const std::wstring& path, const std::wstring& name,
                 std::uint32_t value, std::uint32_t access = 0) {
-    SetValue(root, path, name, {kRegDword, {}, value}, access);
+    SetValue(root, path, name, {kRegDword, {}, value, {}}, access);
   }
   void SetString(TRegistryRoot root, const std::wstring& path, const std::wstring& name,
                  const std::wstring& text, std::uint32_t type = kRegSz, std::uint32_t access = 0) {
-    SetValue(root, path, name, {type, text, 0}, access);
+    SetValue(root, path, name, {type, text, 0, {}}, access);
   }
   void SetValue(TRegistryRoot root, const std::wstring& path, const std::wstring& name,
                 TRegValue value, std::uint32_t access = 0) {
@@ -57,42 +72,92 @@ class TFakeRegistry final : public IRegistry {
     return it->second;
   }
 
+  // Every call of the interface methods below, in order.
+  std::vector<TRegCall> Calls;
+
   bool CreateRegKey(TRegistryRoot root, const std::wstring& path, std::uint32_t access) override {
+    Calls.push_back({"CreateRegKey", root, path, {}, access, false});
     return MakeKey(root, path, access);
   }
   std::wstring ReadRegString(TRegistryRoot root, const std::wstring& path, const std::wstring& name,
                              std::uint32_t access) override {
+    Calls.push_back({"ReadRegString", root, path, name, access, false});
     const auto value = Value(root, path, name, access);
     if (!value || (value->Type != kRegSz && value->Type != kRegExpandSz)) return {};
     return value->Text;
   }
   std::int32_t ReadRegInteger(TRegistryRoot root, const std::wstring& path,
                               const std::wstring& name, std::uint32_t access) override {
+    Calls.push_back({"ReadRegInteger", root, path, name, access, false});
     const auto value = Value(root, path, name, access);
-    if (!value || value->Type != kRegDword) return -1;
+    if (!value || value->Type != kRegDword || (value->Bytes && value->Bytes->size() != 4))
+      return -1;
     return static_cast<std::int32_t>(value->Number);
   }
   bool WriteRegInteger(TRegistryRoot root, const std::wstring& path, const std::wstring& name,
                        std::int32_t value, bool createOnOpen, std::uint32_t access) override {
+    Calls.push_back({"WriteRegInteger", root, path, name, access, createOnOpen});
     MakeKey(root, path, WriteCreateAccess(access));
     if (createOnOpen && !MakeKey(root, path, access)) return false;
     TKey* key = FindKey(root, path, access);
     if (key == nullptr || key->ReadOnly || (access & kKeySetValue) == 0) return false;
-    key->Values[UpperAscii(name)] = {kRegDword, {}, static_cast<std::uint32_t>(value)};
+    key->Values[UpperAscii(name)] = {kRegDword, {}, static_cast<std::uint32_t>(value), {}};
     return true;
   }
   std::optional<std::uint32_t> RegValueType(TRegistryRoot root, const std::wstring& path,
                                             const std::wstring& name,
                                             std::uint32_t access) override {
+    Calls.push_back({"RegValueType", root, path, name, access, false});
     const auto value = Value(root, path, name, access);
     if (!value) return std::nullopt;
     return value->Type;
   }
   bool DeleteRegValue(TRegistryRoot root, const std::wstring& path, const std::wstring& name,
                       std::uint32_t access) override {
+    Calls.push_back({"DeleteRegValue", root, path, name, access, false});
     TKey* key = FindKey(root, path, access);
     if (key == nullptr || key->ReadOnly) return false;
     return key->Values.erase(UpperAscii(name)) != 0;
+  }
+  std::optional<TRegRawValue> ReadRegValue(TRegistryRoot root, const std::wstring& path,
+                                           const std::wstring& name,
+                                           std::uint32_t access) override {
+    Calls.push_back({"ReadRegValue", root, path, name, access, false});
+    const auto value = Value(root, path, name, access);
+    if (!value) return std::nullopt;
+    TRegRawValue raw{value->Type, {}};
+    if (value->Bytes) {
+      raw.Data = *value->Bytes;
+    } else if (value->Type == kRegDword) {
+      for (int i = 0; i < 4; ++i)
+        raw.Data.push_back(static_cast<std::uint8_t>(value->Number >> (8 * i)));
+    } else if (value->Type == kRegSz || value->Type == kRegExpandSz) {
+      // UTF-16 with its terminator, as the registry stores text.
+      for (const wchar_t c : value->Text + L'\0') {
+        raw.Data.push_back(static_cast<std::uint8_t>(c & 0xFF));
+        raw.Data.push_back(static_cast<std::uint8_t>((c >> 8) & 0xFF));
+      }
+    }
+    return raw;
+  }
+  bool WriteRegValue(TRegistryRoot root, const std::wstring& path, const std::wstring& name,
+                     const TRegRawValue& value, std::uint32_t access) override {
+    Calls.push_back({"WriteRegValue", root, path, name, access, false});
+    TKey* key = FindKey(root, path, access);
+    if (key == nullptr || key->ReadOnly) return false;
+    TRegValue stored{value.Type, {}, 0, value.Data};
+    if (value.Type == kRegSz || value.Type == kRegExpandSz) {
+      for (std::size_t i = 0; i + 1 < value.Data.size(); i += 2) {
+        const auto c = static_cast<wchar_t>(value.Data[i] | (value.Data[i + 1] << 8));
+        if (c == L'\0') break;
+        stored.Text.push_back(c);
+      }
+    } else if (value.Type == kRegDword && value.Data.size() == 4) {
+      for (int i = 3; i >= 0; --i)
+        stored.Number = (stored.Number << 8) | value.Data[static_cast<std::size_t>(i)];
+    }
+    key->Values[UpperAscii(name)] = std::move(stored);
+    return true;
   }
 
  private:

@@ -1,14 +1,17 @@
 #pragma once
 // A whole install host made of fakes, and a run view that records what it is asked to do.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/install_sequence.h"
 #include "deploy/directx_files.h"
+#include "tests/fakes/fake_clock.h"
 #include "tests/fakes/fake_file_system.h"
 #include "tests/fakes/fake_host.h"
+#include "tests/fakes/fake_log_file.h"
 #include "tests/fakes/fake_module_strings.h"
 #include "tests/fakes/fake_processes.h"
 #include "tests/fakes/fake_registry.h"
@@ -28,6 +31,7 @@ class TRecordingView final : public RunView {
   bool RunningPage = false;
   bool FinishedPage = false;
   bool Ended = false;
+  std::optional<TRunSummary> Summary;
 
   bool IsSelected(std::size_t row) override { return Selected.at(row); }
   void ShowValidation(const std::wstring& text) override {
@@ -56,6 +60,10 @@ class TRecordingView final : public RunView {
     RunningPage = false;
     FLog.push_back(L"end running page");
   }
+  void ShowSummary(const TRunSummary& summary) override {
+    Summary = summary;
+    FLog.push_back(L"summary:" + std::to_wstring(summary.ExitCode));
+  }
   void ShowFinishedPage() override {
     FinishedPage = true;
     FLog.push_back(L"finished page");
@@ -72,8 +80,14 @@ class TRecordingView final : public RunView {
 // The UI thread of a test is the calling thread: queued work runs at once, in order.
 class TInlineUiThread final : public IUiThread {
  public:
-  void Queue(std::function<void()> work) override { work(); }
-  void Synchronize(const std::function<void()>& work) override { work(); }
+  bool Queue(std::function<void()> work) override {
+    work();
+    return true;
+  }
+  bool Synchronize(const std::function<void()>& work) override {
+    work();
+    return true;
+  }
 };
 
 class TLoggingProbes final : public ISystemProbes {
@@ -106,6 +120,8 @@ struct TInstallFixture {
   TLoggingProbes Probes{Log};
   TFakeRegistry Registry;
   TFakeModuleStrings Modules;
+  TFakeClock Clock;
+  TFakeLogFile LogFile;
   TRecordingView View{Log};
   TInlineUiThread Ui;
   TRunState State;
@@ -119,6 +135,8 @@ struct TInstallFixture {
                     Probes,
                     Registry,
                     Modules,
+                    Clock,
+                    LogFile,
                     [this](const TUnpackProgress& progress) {
                       Log.push_back(L"unpack");
                       if (UnpackFails) throw std::runtime_error("Error loading library");
@@ -127,7 +145,8 @@ struct TInstallFixture {
                       }
                     },
                     [this](std::function<void()> body) { StartedThread = std::move(body); },
-                    L"C:\\Users\\alice\\Downloads\\dorv.exe"};
+                    L"C:\\Users\\alice\\Downloads\\dorv.exe",
+                    {L"1.0.0", {L"/s"}, 0x0409, TStartMode::StartHidden}};
   TInstallSequence Sequence{State, Host, View, Ui};
 
   TInstallFixture() {

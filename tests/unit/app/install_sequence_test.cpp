@@ -224,13 +224,14 @@ TEST(InstallSequence, UnpackErrorEndsTheRunWithoutStepsAndTerminatesAsUsual) {
   EXPECT_EQ(f.View.Statuses, Lines{L"Unzipping the file, Please wait..."});
   EXPECT_TRUE(f.Files.FileExists(L"C:\\Windows\\dorvzip.dll")) << "no engine deletion";
   EXPECT_TRUE(f.Filtered(L"max:").empty());
-  // The termination handler: page ended, self-deletion started without waiting, program ended.
+  // The termination handler: page ended, self-deletion started without waiting, the failed run
+  // summed up, program ended.
   const Lines expectedEnd = {
       L"end running page",
       L"run:cmd /c ping 127.0.0.1 & del /f /q \"C:\\Users\\alice\\Downloads\\dorv.exe\"",
-      L"end program"};
-  ASSERT_GE(f.Log.size(), 3u);
-  EXPECT_EQ(Lines(f.Log.end() - 3, f.Log.end()), expectedEnd);
+      L"summary:1603", L"end program"};
+  ASSERT_GE(f.Log.size(), 4u);
+  EXPECT_EQ(Lines(f.Log.end() - 4, f.Log.end()), expectedEnd);
   EXPECT_EQ(f.Processes.Commands.back().Wait, 0);
   EXPECT_FALSE(f.Sequence.Guard().SetupStateLifted());
 }

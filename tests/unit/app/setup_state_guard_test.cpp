@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "platform/registry_access.h"
 #include "tests/unit/app/install_fixture.h"
 
@@ -129,22 +132,67 @@ TEST(SetupStateGuard, LiftZeroesBothValuesAndRestorePutsThemBack) {
   EXPECT_TRUE(guard.SetupStateLifted());
 }
 
-TEST(SetupStateGuard, RestoreRemovesAMissingValueAndLeavesAnotherTypeAlone) {
+TEST(SetupStateGuard, RestorePutsBackEveryValueExactlyOrRemovesAMissingOne) {
+  using Bytes = std::vector<std::uint8_t>;
+  const struct {
+    const char* What;
+    std::optional<test::TRegValue> Before;
+  } cases[] = {
+      {"missing", std::nullopt},
+      {"dword 1", test::TRegValue{kRegDword, {}, 1, {}}},
+      {"dword -1", test::TRegValue{kRegDword, {}, 0xFFFFFFFF, {}}},
+      {"text", test::TRegValue{kRegSz, L"1", 0, {}}},
+      {"unterminated text", test::TRegValue{kRegSz, L"12", 0, Bytes{'1', 0, '2', 0}}},
+      {"expandable text", test::TRegValue{kRegExpandSz, L"%x%", 0, {}}},
+      {"binary", test::TRegValue{kRegBinary, {}, 0, Bytes{1, 0, 0, 0, 9}}},
+      {"short dword", test::TRegValue{kRegDword, {}, 0, Bytes{1, 0}}},
+      {"empty binary", test::TRegValue{kRegBinary, {}, 0, Bytes{}}},
+  };
+  const auto hklm = TRegistryRoot::LocalMachine;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    TGuardFixture f;
+    f.Registry.CreateRegKey(hklm, L"SYSTEM\\Setup", kKeyAllAccess);
+    for (const wchar_t* name : {L"OOBEInProgress", L"SystemSetupInProgress"}) {
+      if (c.Before) f.Registry.SetValue(hklm, L"SYSTEM\\Setup", name, *c.Before);
+    }
+    const auto original = f.Registry.ReadRegValue(hklm, L"SYSTEM\\Setup", L"OOBEInProgress", 0);
+    TSetupStateGuard guard;
+    guard.Lift(f.Registry);
+    for (const wchar_t* name : {L"OOBEInProgress", L"SystemSetupInProgress"}) {
+      EXPECT_EQ(f.Registry.ReadRegValue(hklm, L"SYSTEM\\Setup", name, 0),
+                (TRegRawValue{kRegDword, {0, 0, 0, 0}}))
+          << "lifted";
+    }
+    guard.Restore(f.Registry);
+    for (const wchar_t* name : {L"OOBEInProgress", L"SystemSetupInProgress"}) {
+      EXPECT_EQ(f.Registry.ReadRegValue(hklm, L"SYSTEM\\Setup", name, 0), original) << "restored";
+    }
+  }
+}
+
+TEST(SetupStateGuard, EveryCallUsesFullAccessAndNeverCreatesTheKeyOnOpen) {
+  // Lift reads both values, then zeroes both; restore writes the integers back. Each on
+  // HKLM\SYSTEM\Setup with 0xF003F; the writes do not create the key on open.
   TGuardFixture f;
   const auto hklm = TRegistryRoot::LocalMachine;
-  f.Registry.SetString(hklm, L"SYSTEM\\Setup", L"SystemSetupInProgress", L"text");
-  f.Registry.SetDword(hklm, L"SYSTEM\\Setup", L"Other", 7);
+  f.Registry.SetDword(hklm, L"SYSTEM\\Setup", L"OOBEInProgress", 1);
+  f.Registry.SetString(hklm, L"SYSTEM\\Setup", L"SystemSetupInProgress", L"x");
   TSetupStateGuard guard;
   guard.Lift(f.Registry);
-  EXPECT_EQ(guard.SavedOOBEInProgress(), -1);
-  EXPECT_EQ(guard.SavedSystemSetupInProgress(), -1);
-  EXPECT_EQ(f.Registry.ReadRegInteger(hklm, L"SYSTEM\\Setup", L"OOBEInProgress", kKeyAllAccess), 0);
   guard.Restore(f.Registry);
-  EXPECT_FALSE(f.Registry.Value(hklm, L"SYSTEM\\Setup", L"OOBEInProgress").has_value());
-  EXPECT_EQ(
-      f.Registry.ReadRegInteger(hklm, L"SYSTEM\\Setup", L"SystemSetupInProgress", kKeyAllAccess), 0)
-      << "the lift's 0 stays; -1 is never written";
-  EXPECT_EQ(f.Registry.ReadRegInteger(hklm, L"SYSTEM\\Setup", L"Other", kKeyAllAccess), 7);
+  const auto call = [&](const char* operation, const wchar_t* name) {
+    return test::TRegCall{operation, hklm, L"SYSTEM\\Setup", name, 0xF003F, false};
+  };
+  EXPECT_EQ(f.Registry.Calls,
+            (std::vector<test::TRegCall>{call("ReadRegInteger", L"OOBEInProgress"),
+                                         call("ReadRegValue", L"OOBEInProgress"),
+                                         call("ReadRegInteger", L"SystemSetupInProgress"),
+                                         call("ReadRegValue", L"SystemSetupInProgress"),
+                                         call("WriteRegInteger", L"OOBEInProgress"),
+                                         call("WriteRegInteger", L"SystemSetupInProgress"),
+                                         call("WriteRegInteger", L"OOBEInProgress"),
+                                         call("WriteRegValue", L"SystemSetupInProgress")}));
 }
 
 TEST(SetupStateGuard, StoredMinusOneIsWrittenBack) {
@@ -179,6 +227,28 @@ TEST(SetupStateGuard, InstallRunLiftsAroundTheStepsAndTerminationRestores) {
   EXPECT_EQ(
       f.Registry.ReadRegInteger(hklm, L"SYSTEM\\Setup", L"SystemSetupInProgress", kKeyAllAccess),
       1);
+}
+
+TEST(SetupStateGuard, UnpackErrorEndsTheRunBeforeTheLift) {
+  // Unattended on Windows 11, but the payload does not unpack: the run ends before the lift, so
+  // the setup state is never touched and there is nothing to restore.
+  TGuardFixture f;
+  const auto hklm = TRegistryRoot::LocalMachine;
+  f.Registry.SetDword(hklm, L"SYSTEM\\Setup", L"OOBEInProgress", 1);
+  f.Registry.SetDword(hklm, L"SYSTEM\\Setup", L"SystemSetupInProgress", 1);
+  f.Brand(L"en-US", L"Windows 11 Pro");
+  f.State.Unattended = true;
+  f.UnpackFails = true;
+  f.Run();
+  EXPECT_FALSE(f.Sequence.Guard().SetupStateLifted());
+  for (const test::TRegCall& call : f.Registry.Calls) {
+    EXPECT_NE(call.Operation, "WriteRegInteger") << std::string(call.Name.begin(), call.Name.end());
+  }
+  EXPECT_EQ(f.Registry.ReadRegInteger(hklm, L"SYSTEM\\Setup", L"OOBEInProgress", kKeyAllAccess), 1);
+  EXPECT_EQ(
+      f.Registry.ReadRegInteger(hklm, L"SYSTEM\\Setup", L"SystemSetupInProgress", kKeyAllAccess),
+      1);
+  EXPECT_TRUE(f.Processes.Commands.empty());
 }
 
 }  // namespace

@@ -90,10 +90,60 @@ TEST_P(StartupModes, FixesRunStateAndMode) {
   EXPECT_EQ(state.UnpackRoot, L"C:\\Users\\alice\\Temp\\Dorvtemp");
   EXPECT_TRUE(state.IsEnglish);
   EXPECT_EQ(state.SelectedCount, 5) << "start-up does not count the selection";
+  EXPECT_TRUE(state.LogPath.empty()) << "no log switch: the dated default";
+}
+
+// The log switch anywhere on the command line (first, last, between every two arguments, so
+// before and after "/s"), in any letter case and with blanks, leaves every run mode as it was.
+TEST_P(StartupModes, LogSwitchAnywhereChangesNothingElse) {
+  const TStartupCase& c = GetParam();
+  const std::wstring logArguments[] = {L"/log=C:\\logs\\run.log", L"/LOG=C:\\my logs\\run one.log",
+                                       L"/Log=\"C:\\my logs\\quoted.log\""};
+  const std::wstring expectedPaths[] = {L"C:\\logs\\run.log", L"C:\\my logs\\run one.log",
+                                        L"C:\\my logs\\quoted.log"};
+  for (std::size_t variant = 0; variant < std::size(logArguments); ++variant) {
+    for (std::size_t at = 0; at <= c.Arguments.size(); ++at) {
+      std::vector<std::wstring> arguments = c.Arguments;
+      arguments.insert(arguments.begin() + static_cast<std::ptrdiff_t>(at), logArguments[variant]);
+      test::TFakeEnvironment env;
+      env.Values[L"TEMP"] = L"C:\\Users\\alice\\Temp";
+      if (c.UserName) env.Values[L"USERNAME"] = *c.UserName;
+      test::TFakeProbes probes;
+      probes.PeEnvironment = c.Pe;
+      TRunState state;
+      const TStartMode mode = Startup(state, TStartupContext{arguments, 0x0409, env, probes});
+      SCOPED_TRACE(testing::Message() << "variant " << variant << " at " << at);
+      EXPECT_EQ(mode, c.Mode);
+      EXPECT_EQ(state.ShowFinishButton, c.ShowFinishButton);
+      EXPECT_EQ(state.DeleteSelf, c.DeleteSelf);
+      EXPECT_EQ(state.Unattended, c.Unattended);
+      EXPECT_EQ(state.HideTitle, c.HideTitle);
+      EXPECT_EQ(state.LogPath, expectedPaths[variant]);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StartupModes, testing::ValuesIn(kCases),
                          [](const auto& p) { return std::string(p.param.Name); });
+
+TEST(Startup, LastLogSwitchWinsAndAnEmptyOneMeansTheDefault) {
+  test::TFakeEnvironment env;
+  env.Values[L"USERNAME"] = L"alice";
+  test::TFakeProbes probes;
+  TRunState state;
+  const std::vector<std::wstring> twice = {L"/log=C:\\a.log", L"/s", L"/log=C:\\b.log"};
+  EXPECT_EQ(Startup(state, TStartupContext{twice, 0x0409, env, probes}), TStartMode::StartHidden);
+  EXPECT_EQ(state.LogPath, L"C:\\b.log");
+  const std::vector<std::wstring> empty = {L"/log="};
+  EXPECT_EQ(Startup(state, TStartupContext{empty, 0x0409, env, probes}), TStartMode::WaitForUser);
+  EXPECT_TRUE(state.LogPath.empty());
+  EXPECT_TRUE(state.ShowFinishButton);
+  // Only the whole switch counts: a near miss is an ordinary unrecognised argument.
+  const std::vector<std::wstring> nearMiss = {L"/log", L"-log=C:\\c.log"};
+  Startup(state, TStartupContext{nearMiss, 0x0409, env, probes});
+  EXPECT_TRUE(state.LogPath.empty());
+  EXPECT_FALSE(state.ShowFinishButton);
+}
 
 TEST(Startup, UnsetTempGivesRootFolder) {
   test::TFakeEnvironment env;

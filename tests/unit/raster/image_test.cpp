@@ -219,5 +219,42 @@ TEST_F(RasterImage, DamagedPngIsRefused) {
   EXPECT_THROW(bitmap.LoadFromFile(Write(L"cut.png", cut)), EBitmapError);
 }
 
+TEST_F(RasterImage, HeadersClaimingMorePixelsThanTheDataHoldAreRefused) {
+  // The decoder would size its buffers from the header (here 16000 x 16000, about 1 GB) before
+  // finding the data short: such files are refused first.
+  TPngPicture picture{4, 4, 8, 6, Bytes(64, 0x55), {}, {}};
+  Bytes png = EncodePng(picture);
+  for (const std::size_t at : {16u, 20u}) {  // IHDR width and height, big-endian
+    png[at + 0] = 0;
+    png[at + 1] = 0;
+    png[at + 2] = 0x3E;
+    png[at + 3] = 0x80;
+  }
+  TDecodedImage image;
+  std::string error;
+  EXPECT_FALSE(DecodeImage(png.data(), png.size(), image, error));
+  EXPECT_EQ(error, "Damaged PNG image");
+
+  const Bytes bmp = BmpFile(16000, 16000, 24, Bytes(300, 0x11));
+  EXPECT_FALSE(DecodeImage(bmp.data(), bmp.size(), image, error));
+  EXPECT_EQ(error, "Damaged image: the file is shorter than its pixels");
+  // One bit per pixel is the least a file can hold, so a picture with its full rows still loads.
+  const Bytes small = BmpFile(2, 2, 24, Bytes(16, 0x22));
+  EXPECT_EQ(Decode(small).Width, 2);
+}
+
+TEST_F(RasterImage, EmptyDataChunkBeforeTheDataIsAccepted) {
+  // A zero-length IDAT chunk is legal; the picture comes from the chunk after it.
+  TPngPicture picture{2, 1, 8, 6, {1, 2, 3, 255, 4, 5, 6, 128}, {}, {}};
+  const Bytes png = EncodePng(picture);
+  const std::size_t idat = 33;  // after the signature and IHDR
+  Bytes withEmpty(png.begin(), png.begin() + idat);
+  const Bytes empty{0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+  withEmpty.insert(withEmpty.end(), empty.begin(), empty.end());
+  withEmpty.insert(withEmpty.end(), png.begin() + idat, png.end());
+  const TDecodedImage image = Decode(withEmpty);
+  EXPECT_EQ(image.Pixels, (std::vector<TColor32>{0xFF010203, 0x80040506}));
+}
+
 }  // namespace
 }  // namespace dorv::raster

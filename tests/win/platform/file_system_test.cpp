@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/win32/file_system.h"
+#include "platform/win32/probes.h"
 #include "tests/win/platform/test_support.h"
 
 namespace dorv {
@@ -102,6 +103,30 @@ TEST(DeleteFolderTree, LinksInsideTheTreeLeaveTheOutsideUntouched) {
   EXPECT_TRUE(PathExists(tree + L"\\sub\\file_link")) << "a link resolving outside is not deleted";
   EXPECT_FALSE(removed);
   EXPECT_TRUE(PathExists(tree));
+}
+
+// The fixture (CMakeLists.txt) holds Unix symbolic links: file_link -> file.txt, folder_link ->
+// folder, dangling -> a missing file, link_link -> file_link, dangling_link -> dangling.
+TEST(FileProbe, LinksCountByWhatTheyPointAt) {
+  wchar_t unixPath[MAX_PATH] = {};
+  ASSERT_NE(GetEnvironmentVariableW(L"DORV_PROBE_LINKS", unixPath, MAX_PATH), 0u)
+      << "run through CTest: the fixture test makes the links";
+  std::wstring folder = L"Z:" + std::wstring(unixPath);
+  for (wchar_t& c : folder) {
+    if (c == L'/') c = L'\\';
+  }
+  const struct {
+    const wchar_t* Name;
+    bool Exists;
+  } cases[] = {
+      {L"file.txt", true},       {L"file_link", true},    {L"link_link", true},
+      {L"folder", false},        {L"folder_link", false}, {L"dangling", false},
+      {L"dangling_link", false}, {L"missing.txt", false},
+  };
+  const win32::TFileProbe probe;
+  for (const auto& c : cases) {
+    EXPECT_EQ(probe.FileExists(folder + L"\\" + c.Name), c.Exists) << c.Name;
+  }
 }
 
 TEST(FindEntries, ReportsTheRawAttributeWordAndMatchesMasks) {

@@ -115,6 +115,7 @@ int wmain(int argc, wchar_t** argv) {
     return WriteText(args[2], "done\n", CREATE_ALWAYS) ? 0 : 1;
   }
   if (args.size() == 2 && args[0] == L"startup") return Startup(args[1]);
+  if (args.size() == 2 && args[0] == L"exit") return static_cast<int>(std::stoul(args[1]));
   if (args.size() == 2 && args[0] == L"version") {
     return WriteText(args[1], std::to_string(win32::GetOsMajorVersion()) + "\n", CREATE_ALWAYS) ? 0
                                                                                                 : 1;

@@ -39,6 +39,35 @@ TEST(RunCommand, MissingProgramReturnsSilently) {
   EXPECT_FALSE(test::PathExists(marker));
 }
 
+// The child's exit status comes back, also through "cmd /c" as the install steps start them.
+TEST(RunCommand, ReportsTheExitStatusOfAChildItWaitedFor) {
+  for (const std::uint32_t code : {0u, 1u, 1603u, 1618u, 3010u, 0xC0000135u}) {
+    for (const bool throughCmd : {false, true}) {
+      const std::wstring command = HelperCommand(L"exit " + std::to_wstring(code));
+      const TCommandResult result =
+          win32::RunCommand(throughCmd ? L"cmd /c " + command : command, -1, SW_HIDE);
+      EXPECT_TRUE(result.Started);
+      EXPECT_TRUE(result.Ended);
+      EXPECT_EQ(result.ExitCode, code) << (throughCmd ? "through cmd" : "direct");
+      EXPECT_EQ(result.StartError, 0u);
+    }
+  }
+}
+
+TEST(RunCommand, ReportsWhyAChildDidNotStartAndAChildNotSeenToEnd) {
+  const TCommandResult missing = win32::RunCommand(L"C:\\no\\such\\program.exe", -1, SW_HIDE);
+  EXPECT_FALSE(missing.Started);
+  EXPECT_FALSE(missing.Ended);
+  EXPECT_EQ(missing.StartError, static_cast<std::uint32_t>(ERROR_FILE_NOT_FOUND));
+
+  const std::wstring marker = test::MakeTestFolder(L"unended") + L"\\done";
+  const TCommandResult running =
+      win32::RunCommand(HelperCommand(L"sleep 1500 " + marker), 0, SW_HIDE);
+  EXPECT_TRUE(running.Started);
+  EXPECT_FALSE(running.Ended) << "a wait of 0 does not see the end";
+  EXPECT_TRUE(test::WaitForFile(marker, 30000));
+}
+
 TEST(RunCommand, ChildGetsTheShowCodeAndAConsoleOfItsOwn) {
   const std::wstring folder = test::MakeTestFolder(L"startup");
   SetConsoleTitleW(L"dorv-parent-console");

@@ -111,6 +111,43 @@ TEST(Registry, ReadOnlyKeyReadsWithFullAccessMaskButRefusesWrites) {
   EXPECT_EQ(ReadRegInteger(HKEY_CURRENT_USER, path, L"number", kAll), 3);
 }
 
+TEST(Registry, RawValuesReadAndWriteByteForByte) {
+  const std::wstring from = L"Software\\DorvTest\\RawFrom";
+  const std::wstring to = L"Software\\DorvTest\\RawTo";
+  const wchar_t text[] = L"12";
+  const BYTE binary[5] = {1, 0, 0, 0, 9};
+  const DWORD number = 0xFFFFFFFF;
+  SetRaw(from, L"sz", REG_SZ, text, sizeof text);
+  SetRaw(from, L"unterminated", REG_SZ, text, 3);  // an odd byte count
+  SetRaw(from, L"binary", REG_BINARY, binary, sizeof binary);
+  SetRaw(from, L"dword", REG_DWORD, &number, sizeof number);
+  SetRaw(from, L"empty", REG_BINARY, nullptr, 0);
+  ASSERT_TRUE(win32::CreateRegKey(HKEY_CURRENT_USER, to, kAll));
+  const struct {
+    const wchar_t* Name;
+    TRegRawValue Expected;
+  } cases[] = {
+      {L"sz", {REG_SZ, {'1', 0, '2', 0, 0, 0}}},
+      {L"unterminated", {REG_SZ, {'1', 0, '2'}}},
+      {L"binary", {REG_BINARY, {1, 0, 0, 0, 9}}},
+      {L"dword", {REG_DWORD, {0xFF, 0xFF, 0xFF, 0xFF}}},
+      {L"empty", {REG_BINARY, {}}},
+  };
+  for (const auto& c : cases) {
+    const auto read = win32::ReadRegValue(HKEY_CURRENT_USER, from, c.Name, kAll);
+    ASSERT_TRUE(read.has_value()) << c.Name;
+    EXPECT_EQ(*read, c.Expected) << c.Name;
+    EXPECT_TRUE(win32::WriteRegValue(HKEY_CURRENT_USER, to, c.Name, *read, kAll)) << c.Name;
+    EXPECT_EQ(win32::ReadRegValue(HKEY_CURRENT_USER, to, c.Name, kAll), c.Expected) << c.Name;
+  }
+  EXPECT_EQ(win32::ReadRegValue(HKEY_CURRENT_USER, from, L"absent", kAll), std::nullopt);
+  // The key is not created for a write.
+  EXPECT_FALSE(win32::WriteRegValue(HKEY_CURRENT_USER, L"Software\\DorvTest\\NoRawKey", L"v",
+                                    {REG_DWORD, {1, 0, 0, 0}}, kAll));
+  EXPECT_EQ(RegValueType(HKEY_CURRENT_USER, L"Software\\DorvTest\\NoRawKey", L"v", kAll),
+            std::nullopt);
+}
+
 // HKLM\SOFTWARE has a 32-bit and a 64-bit view for a 32-bit program on 64-bit Windows;
 // HKLM\SYSTEM is shared. On 32-bit Windows there is one view and the view bits do nothing.
 TEST(Registry, ViewsOfThe32BitProgram) {
