@@ -10,10 +10,10 @@
 lang=${1:-en}
 e2e_begin win64
 if [ "$lang" = zh ]; then
-  window_fonts cjk
+  wine_fonts cjk
   export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 else
-  window_fonts
+  wine_fonts
 fi
 keep_server
 selection_fade 1
