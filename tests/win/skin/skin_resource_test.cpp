@@ -104,7 +104,7 @@ TEST(SkinResource, DorvExeStopsAtStartUpOnADamagedStream) {
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   ASSERT_EQ(waited, WAIT_OBJECT_0);
-  EXPECT_EQ(exitCode, 1u);
+  EXPECT_EQ(exitCode, 1603u) << "the installer convention's fatal error";
   const std::string text = ReadText(errors);
   EXPECT_NE(text.find("dorv: Skin stream: "), std::string::npos) << text;
   EXPECT_NE(text.find("runs past the end"), std::string::npos) << text;
