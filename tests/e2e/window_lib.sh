@@ -3,20 +3,6 @@
 # Needs DORV_SCREENSHOTS (the folder the pictures are kept in) besides what e2e_lib.sh needs.
 . "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 
-# Fonts as a Windows desktop has them: Tahoma from Wine's fonts package, and the CJK font the
-# bootstrap installs standing in for the Chinese families the window asks for.
-window_fonts() {  # window_fonts [cjk]
-  cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-  if [ "${1:-}" = cjk ]; then
-    local family
-    for family in 宋体 微软雅黑; do
-      wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$family" /t REG_SZ \
-        /d 'WenQuanYi Zen Hei' /f >/dev/null 2>&1
-    done
-  fi
-  wineserver -w
-}
-
 # The id of dorv.exe's visible window, waiting up to LIMIT seconds; empty when none maps.
 window_id() {  # window_id [LIMIT]
   local limit=${1:-60} id i

@@ -2,18 +2,18 @@
 # dorv.exe with no argument, in English (en) or on a Chinese thread locale (zh): the window appears
 # centred, 600 x 300 and borderless on its main page; dragging the background moves it, dragging
 # the install button does not. On the custom page every box is unticked: back on the main page the
-# install button shows the validation message and nothing is installed. With one runtime ticked
+# install button shows the validation message and nothing is installed. With two runtimes ticked
 # the running page shows its status and progress moving, then the finished page; "OK" ends the
-# program with exit code 0 and only that runtime was installed. The selection fade, on before, is
+# program with exit code 0 and only those runtimes were installed. The selection fade, on before, is
 # off while the window is up and on again afterwards. Each page is kept as a screenshot.
 . "$(dirname "$0")/window_lib.sh"
 lang=${1:-en}
 e2e_begin win64
 if [ "$lang" = zh ]; then
-  window_fonts cjk
+  wine_fonts cjk
   export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 else
-  window_fonts
+  wine_fonts
 fi
 keep_server
 selection_fade 1
@@ -60,24 +60,27 @@ expect_eq "nothing installed after the validation" "" "$(sample_products 32)"
 
 window_click "$id" 560 288   # custom page again
 window_click "$id" 123 117   # Microsoft Visual C++ 2008
+window_click "$id" 327 140   # Visual Basic Virtual Machine 6
 window_click "$id" 295 234   # install
 # The running page: status line and bar, sampled as fast as the screen can be read.
-samples=()
+samples=() status_seen=no
 for i in $(seq 200); do
   [ "$(window_look "$id" 295 218)" = light ] && break
   samples+=("$(window_digest "$id" 40 229 522 36)")
+  [ "$(window_count "$id" 40 229 160 17 white)" -gt 0 ] && status_seen=yes
   [ "$i" = 1 ] && window_shot "$id" "$lang/running"
 done
 distinct=$(printf '%s\n' "${samples[@]}" | sort -u | wc -l)
 [ "$distinct" -ge 2 ] && echo "ok: status line and bar changed during the run ($distinct looks)" ||
   fail "status line and bar never changed (${#samples[@]} samples)"
+expect_eq "status text on the running page" yes "$status_seen"
 for i in $(seq 600); do
   [ "$(window_look "$id" 295 218)" = light ] && break
   sleep 0.5
 done
 window_shot "$id" "$lang/finished"
 expect_eq "finish button" light "$(window_look "$id" 295 218)"
-expect_eq "no status line on the finished page" 0 "$(window_count "$id" 40 229 522 17 white)"
+expect_eq "no status line on the finished page" 0 "$(window_count "$id" 40 229 160 17 white)"
 expect_eq "validation message cleared by the run" 0 "$(window_count "$id" 40 185 522 17 yellow)"
 window_click "$id" 295 234  # OK
 wait "$pid"
@@ -86,7 +89,11 @@ expect_eq "exit code" 0 "$rc"
 expect_eq "selection fade after the program" 1 "$(selection_fade)"
 expect_eq "x86 packages installed" "Dorv Sample VC 2008 x86" "$(sample_products 32)"
 expect_eq "x64 packages installed" "Dorv Sample VC 2008 x64" "$(sample_products 64)"
+check_vb6 "$sys32"
 expect_eq "setup programs run" "" "$(reg_values 'HKLM\Software\Dorv Sample\Setup' 32)"
-expect_eq "files registered" "" "$(reg_values 'HKLM\Software\Dorv Sample\Registered' 32)"
+expect_eq "files registered in the 64-bit view (no DirectX)" "" \
+  "$(reg_values 'HKLM\Software\Dorv Sample\Registered' 64)"
+expect_eq "files registered in the 32-bit view (VB6 only)" "$(vb6_names | wc -l)" \
+  "$(reg_values 'HKLM\Software\Dorv Sample\Registered' 32 | wc -l)"
 check_left_behind
 finish

@@ -27,8 +27,8 @@ struct TExpected {
   int TabOrder;  // -1: not in the tab order
 };
 
-const wchar_t* const kTitleZh = L"软件运行库Dorv_3.5[x86/x64] - https://dorv.example.org";
-const wchar_t* const kTitleEn = L"Dorv[x86/x64] - https://dorv.example.org";
+const wchar_t* const kTitleZh = L"软件运行库Dorv_3.5[x86/x64] - dorv.example";
+const wchar_t* const kTitleEn = L"Dorv[x86/x64] - dorv.example";
 const wchar_t* const kInfo = L"VB6/VC2005/VC2008/VC2010/VC2012/VC2013/VC2015-2022/DX9";
 
 // Written down from the window's design, independently of the layout table.

@@ -162,6 +162,26 @@ TEST(DorvWindow, MinimiseDuringTheRunAndRestoreShowsTheCurrentProgress) {
   EXPECT_EQ(f.Form.ProgressMaximum(), 8);
 }
 
+// Another copy was started: the window the user has is brought back, a hidden one stays hidden.
+TEST(DorvWindow, HandoverRestoresTheMinimisedWindowAndKeepsAHiddenOneHidden) {
+  TWindowFixture f;
+  f.Create();
+  f.Click(L"Btn_mi");
+  ASSERT_TRUE(f.Window().Minimized());
+  f.Session.App.BringToFront();
+  f.Session.RunUntilIdle();
+  EXPECT_FALSE(f.Window().Minimized());
+  EXPECT_TRUE(f.Window().IsVisible());
+  EXPECT_EQ(f.Window().SystemCommands().back(), ui::kScRestore);
+
+  TWindowFixture hidden;
+  hidden.Create({L"/s"});
+  hidden.Session.App.BringToFront();
+  hidden.Session.RunUntilIdle();
+  EXPECT_FALSE(hidden.Window().IsVisible());
+  EXPECT_TRUE(hidden.Window().SystemCommands().empty());
+}
+
 TEST(DorvWindow, CloseButtonEndsTheProgramOnEveryPageOutsideARun) {
   for (const int clicksBefore : {0, 1}) {
     TWindowFixture f;

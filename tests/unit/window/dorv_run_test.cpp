@@ -50,6 +50,21 @@ TEST(DorvRun, StatusAndProgressOnTheWindow) {
   }
 }
 
+// Closed after the worker's body returned but before its termination handler ran: the run was
+// complete, and the program still ends instead of waiting on a finish button nobody sees.
+TEST(DorvRun, CloseJustAfterTheRunEndsTheProgram) {
+  TWindowFixture f;
+  f.Create();
+  f.Click(L"Btn_Setup");
+  auto body = std::exchange(f.Worker, nullptr);
+  body();
+  f.Click(L"Btn_Close");
+  EXPECT_TRUE(f.Session.App.Terminated());
+  EXPECT_FALSE(f.Window().IsVisible());
+  EXPECT_FALSE(f.Element(L"Btn_End").Visible());
+  EXPECT_FALSE(f.Sequence.Summary().Cancelled) << "the run had ended";
+}
+
 // The worker on a thread of its own, held inside its first command until the test lets it go.
 class THeldWorker {
  public:
