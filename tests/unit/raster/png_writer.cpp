@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace dorv::raster::testing {
@@ -76,6 +78,43 @@ std::vector<std::uint8_t> EncodePng(const TPngPicture& picture) {
   PutChunk(out, "IDAT", zlib);
   PutChunk(out, "IEND", {});
   return out;
+}
+
+void WriteRgbPng(const std::string& Path, std::int32_t Width, std::int32_t Height,
+                 const std::function<TColor32(std::int32_t X, std::int32_t Y)>& Pixel,
+                 std::int32_t Zoom) {
+  TPngPicture png;
+  png.Width = static_cast<std::uint32_t>(Width * Zoom);
+  png.Height = static_cast<std::uint32_t>(Height * Zoom);
+  png.ColorType = 2;
+  for (std::int32_t y = 0; y < Height * Zoom; ++y) {
+    for (std::int32_t x = 0; x < Width * Zoom; ++x) {
+      const TColor32 p = Pixel(x / Zoom, y / Zoom);
+      png.Rows.insert(png.Rows.end(), {RedComponent(p), GreenComponent(p), BlueComponent(p)});
+    }
+  }
+  const auto bytes = EncodePng(png);
+  std::ofstream(Path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+}
+
+void WritePicturePng(const TCustomBitmap32& Picture, const TRect& Area, const std::string& Path,
+                     std::int32_t Zoom) {
+  WriteRgbPng(
+      Path, Area.Width(), Area.Height(),
+      [&](std::int32_t x, std::int32_t y) { return Picture.Pixel(Area.Left + x, Area.Top + y); },
+      Zoom);
+}
+
+void WritePicturePng(const TCustomBitmap32& Picture, const std::string& Path, std::int32_t Zoom) {
+  WritePicturePng(Picture, TRect{0, 0, Picture.Width(), Picture.Height()}, Path, Zoom);
+}
+
+void SaveScreenshot(const TCustomBitmap32& Picture, const std::string& FileName,
+                    std::int32_t Zoom) {
+  const char* folder = std::getenv("DORV_SCREENSHOT_DIR");
+  if (folder != nullptr) WritePicturePng(Picture, std::string(folder) + "/" + FileName, Zoom);
 }
 
 }  // namespace dorv::raster::testing

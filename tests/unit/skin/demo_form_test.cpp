@@ -30,26 +30,6 @@ TColor32 Combine(TColor32 f, TColor32 b, std::uint32_t w) {
   return out;
 }
 
-void SaveScreenshot(const raster::TBitmap32& picture, const std::string& name) {
-  const char* folder = std::getenv("DORV_SCREENSHOT_DIR");
-  if (folder == nullptr) return;
-  raster::testing::TPngPicture png;
-  png.Width = static_cast<std::uint32_t>(picture.Width());
-  png.Height = static_cast<std::uint32_t>(picture.Height());
-  png.ColorType = 2;
-  for (std::int32_t y = 0; y < picture.Height(); ++y) {
-    for (std::int32_t x = 0; x < picture.Width(); ++x) {
-      const TColor32 p = picture.Pixel(x, y);
-      png.Rows.insert(png.Rows.end(), {raster::RedComponent(p), raster::GreenComponent(p),
-                                       raster::BlueComponent(p)});
-    }
-  }
-  const auto bytes = raster::testing::EncodePng(png);
-  std::ofstream(std::string(folder) + "/" + name, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-}
-
 TEST(DemoForm, ComposedHoveredAndClicked) {
   TSession session;
   TDemoForm demo(session.App);
@@ -65,7 +45,7 @@ TEST(DemoForm, ComposedHoveredAndClicked) {
   // A row inside the list shows the list's finished face under its own.
   const TColor32 listFace = Combine(0x30FFFFFF, DemoBackgroundPixel(80, 56), 0x30);
   EXPECT_EQ(screen.Pixel(80, 56), Combine(0x30FFFFFF, listFace, 0x30));
-  SaveScreenshot(screen, "demo_form.png");
+  raster::testing::SaveScreenshot(screen, "demo_form.png");
 
   window.MoveTo(220, 214);
   session.RunUntilIdle();
@@ -77,7 +57,7 @@ TEST(DemoForm, ComposedHoveredAndClicked) {
   EXPECT_EQ(demo.Rows[0]->Clicks, 1);
   EXPECT_EQ(demo.List.Clicks, 0);
   session.RunUntilIdle();
-  SaveScreenshot(screen, "demo_form_hot_row.png");
+  raster::testing::SaveScreenshot(screen, "demo_form_hot_row.png");
 }
 
 }  // namespace

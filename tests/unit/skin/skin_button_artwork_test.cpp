@@ -27,22 +27,8 @@ constexpr raster::TColor kTeal = 0x009ABD3D;
 void SaveScreenshot(const raster::TBitmap32& picture, const raster::TRect& area,
                     const std::string& name) {
   const char* folder = std::getenv("DORV_SCREENSHOT_DIR");
-  if (folder == nullptr) return;
-  raster::testing::TPngPicture png;
-  png.Width = static_cast<std::uint32_t>(area.Width());
-  png.Height = static_cast<std::uint32_t>(area.Height());
-  png.ColorType = 2;
-  for (std::int32_t y = area.Top; y < area.Bottom; ++y) {
-    for (std::int32_t x = area.Left; x < area.Right; ++x) {
-      const TColor32 p = picture.Pixel(x, y);
-      png.Rows.insert(png.Rows.end(), {raster::RedComponent(p), raster::GreenComponent(p),
-                                       raster::BlueComponent(p)});
-    }
-  }
-  const auto bytes = raster::testing::EncodePng(png);
-  std::ofstream(std::string(folder) + "/" + name, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
+  if (folder != nullptr)
+    raster::testing::WritePicturePng(picture, area, std::string(folder) + "/" + name);
 }
 
 class MainWindowButtons : public ::testing::Test {

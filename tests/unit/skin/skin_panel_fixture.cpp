@@ -55,29 +55,6 @@ void ClearCalls(raster::TBitmap32& Buffer) {
   dynamic_cast<raster::TMemoryBackend&>(Buffer.Backend()).Recorder().ClearCalls();
 }
 
-void WritePng(const raster::TBitmap32& Picture, const std::string& Path) {
-  raster::testing::TPngPicture png;
-  png.Width = static_cast<std::uint32_t>(Picture.Width());
-  png.Height = static_cast<std::uint32_t>(Picture.Height());
-  png.ColorType = 2;
-  for (std::int32_t y = 0; y < Picture.Height(); ++y) {
-    for (std::int32_t x = 0; x < Picture.Width(); ++x) {
-      const TColor32 p = Picture.Pixel(x, y);
-      png.Rows.insert(png.Rows.end(), {raster::RedComponent(p), raster::GreenComponent(p),
-                                       raster::BlueComponent(p)});
-    }
-  }
-  const auto bytes = raster::testing::EncodePng(png);
-  std::ofstream(Path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-}
-
-void SaveScreenshot(const raster::TBitmap32& Picture, const std::string& Name) {
-  const char* folder = std::getenv("DORV_SCREENSHOT_DIR");
-  if (folder != nullptr) WritePng(Picture, std::string(folder) + "/" + Name);
-}
-
 void TSkinForm::SetUp() {
   Form.SetBounds(0, 0, 160, 60);
   Ground.SetParent(&Form);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "skin_panel_fixture.h"
+#include "tests/unit/raster/png_writer.h"
 
 namespace dorv::skin {
 namespace {
@@ -38,7 +39,7 @@ TEST(SkinPanelGallery, EachControlInEachState) {
   const raster::TBitmap32& background = gallery.Background.Picture();
   EXPECT_NE(rtl.Pixel(182 - 9, 8), background.Pixel(20 + 182 - 9, 112 + 8));
   EXPECT_EQ(rtl.Pixel(8, 8), background.Pixel(20 + 8, 112 + 8));
-  testing::SaveScreenshot(screen, "skin_panel_gallery.png");
+  raster::testing::SaveScreenshot(screen, "skin_panel_gallery.png");
 }
 
 }  // namespace

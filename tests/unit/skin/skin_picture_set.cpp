@@ -44,23 +44,7 @@ TMlSkinImage& TSkinPictureSet::AddArt(const std::wstring& Name) {
 
 void SaveScreenshot(const raster::TCustomBitmap32& Picture, const std::string& Name,
                     std::int32_t Zoom) {
-  const char* folder = std::getenv("DORV_SCREENSHOT_DIR");
-  if (folder == nullptr) return;
-  raster::testing::TPngPicture png;
-  png.Width = static_cast<std::uint32_t>(Picture.Width() * Zoom);
-  png.Height = static_cast<std::uint32_t>(Picture.Height() * Zoom);
-  png.ColorType = 2;
-  for (std::int32_t y = 0; y < Picture.Height() * Zoom; ++y) {
-    for (std::int32_t x = 0; x < Picture.Width() * Zoom; ++x) {
-      const raster::TColor32 p = Picture.Pixel(x / Zoom, y / Zoom);
-      png.Rows.insert(png.Rows.end(), {raster::RedComponent(p), raster::GreenComponent(p),
-                                       raster::BlueComponent(p)});
-    }
-  }
-  const auto bytes = raster::testing::EncodePng(png);
-  std::ofstream(std::string(folder) + "/" + Name + ".png", std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
+  raster::testing::SaveScreenshot(Picture, Name + ".png", Zoom);
 }
 
 }  // namespace dorv::skin::testing

@@ -18,6 +18,7 @@
 #include "skin/skin_scroll_bar.h"
 #include "skin_win_fixtures.h"
 #include "tests/unit/raster/png_writer.h"
+#include "tests/win/support/window_capture.h"
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/win32/gdi_backend.h"
@@ -32,54 +33,6 @@ using raster::TColor32;
 constexpr raster::TColor kBlue = 0x006B3A1F;
 constexpr std::int32_t kWidth = 600, kHeight = 300;
 constexpr std::int32_t kFormLeft = 60, kFormTop = 60;
-
-void Pump(DWORD milliseconds) {
-  const DWORD start = GetTickCount();
-  while (GetTickCount() - start < milliseconds) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-  }
-}
-
-// The window's client area as the screen shows it, without alpha.
-std::vector<TColor32> Capture(HWND window) {
-  std::vector<TColor32> pixels(kWidth * kHeight);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = kWidth;
-  info.bmiHeader.biHeight = -kHeight;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  HDC screen = GetDC(window);
-  HDC memory = CreateCompatibleDC(screen);
-  void* bits = nullptr;
-  HBITMAP section = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, section);
-  BitBlt(memory, 0, 0, kWidth, kHeight, screen, 0, 0, SRCCOPY);
-  GdiFlush();
-  const auto* source = static_cast<const TColor32*>(bits);
-  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = source[i] & 0x00FFFFFFu;
-  SelectObject(memory, old);
-  DeleteObject(section);
-  DeleteDC(memory);
-  ReleaseDC(window, screen);
-  return pixels;
-}
-
-void SavePng(const std::vector<TColor32>& pixels, const std::string& name) {
-  raster::testing::TPngPicture png;
-  png.Width = kWidth;
-  png.Height = kHeight;
-  png.ColorType = 2;
-  for (const TColor32 p : pixels)
-    png.Rows.insert(png.Rows.end(),
-                    {raster::RedComponent(p), raster::GreenComponent(p), raster::BlueComponent(p)});
-  const auto bytes = raster::testing::EncodePng(png);
-  std::ofstream(name, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-}
 
 struct TStep {
   std::int32_t Max, Value, Width;
@@ -130,14 +83,17 @@ TEST(BarsWindowWin, CaptureShowsTheComposedBars) {
   form.Show();
   HWND window = static_cast<HWND>(static_cast<ui::TWin32Window&>(form.Native()).Handle());
   ASSERT_NE(window, nullptr);
-  Pump(300);
+  dorv::test::Pump(300);
   const raster::TRect thumb = hovered.Layout().Parts[0];
   SetCursorPos(kFormLeft + 80 + 5, kFormTop + 215 + (thumb.Top + thumb.Bottom) / 2);
-  Pump(500);
+  dorv::test::Pump(500);
   EXPECT_EQ(hovered.ActiveButton(), 0) << "the real pointer made the thumb hot";
 
-  const std::vector<TColor32> shown = Capture(window);
-  SavePng(shown, "bars_window_wine.png");
+  const std::vector<TColor32> shown = dorv::test::CaptureWindow(window);
+  raster::testing::WriteRgbPng("bars_window_wine.png", kWidth, kHeight,
+                               [&](std::int32_t x, std::int32_t y) {
+                                 return shown[static_cast<std::size_t>(y * kWidth + x)];
+                               });
   const raster::TBitmap32& composed = form.Picture();
   ASSERT_EQ(composed.Width(), kWidth);
   std::int32_t differing = 0;

@@ -19,6 +19,7 @@
 #include "skin_win_fixtures.h"
 #include "tests/unit/raster/png_writer.h"
 #include "tests/unit/skin/skin_button_test_support.h"
+#include "tests/win/support/window_capture.h"
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/win32/gdi_backend.h"
@@ -32,54 +33,6 @@ using raster::TColor32;
 
 constexpr raster::TColor kTeal = 0x009ABD3D;
 constexpr std::int32_t kWidth = 600, kHeight = 300;
-
-void Pump(DWORD milliseconds) {
-  const DWORD start = GetTickCount();
-  while (GetTickCount() - start < milliseconds) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-  }
-}
-
-// The window's client area as the screen shows it, without alpha.
-std::vector<TColor32> Capture(HWND window) {
-  std::vector<TColor32> pixels(kWidth * kHeight);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = kWidth;
-  info.bmiHeader.biHeight = -kHeight;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  HDC screen = GetDC(window);
-  HDC memory = CreateCompatibleDC(screen);
-  void* bits = nullptr;
-  HBITMAP section = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, section);
-  BitBlt(memory, 0, 0, kWidth, kHeight, screen, 0, 0, SRCCOPY);
-  GdiFlush();
-  const auto* source = static_cast<const TColor32*>(bits);
-  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = source[i] & 0x00FFFFFFu;
-  SelectObject(memory, old);
-  DeleteObject(section);
-  DeleteDC(memory);
-  ReleaseDC(window, screen);
-  return pixels;
-}
-
-void SavePng(const std::vector<TColor32>& pixels, const std::string& name) {
-  raster::testing::TPngPicture png;
-  png.Width = kWidth;
-  png.Height = kHeight;
-  png.ColorType = 2;
-  for (const TColor32 p : pixels)
-    png.Rows.insert(png.Rows.end(),
-                    {raster::RedComponent(p), raster::GreenComponent(p), raster::BlueComponent(p)});
-  const auto bytes = raster::testing::EncodePng(png);
-  std::ofstream(name, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-}
 
 struct TPlaced {
   const wchar_t* Image;
@@ -127,13 +80,16 @@ TEST(ButtonWindowWin, CaptureShowsTheComposedButtons) {
   form.Show();
   HWND window = static_cast<HWND>(static_cast<ui::TWin32Window&>(form.Native()).Handle());
   ASSERT_NE(window, nullptr);
-  Pump(300);
+  dorv::test::Pump(300);
   SetCursorPos(40 + 580, 40 + 18);
-  Pump(500);
+  dorv::test::Pump(500);
   EXPECT_TRUE(buttons[0]->IsHot()) << "the real pointer made the close button hot";
 
-  const std::vector<TColor32> shown = Capture(window);
-  SavePng(shown, "button_window_wine.png");
+  const std::vector<TColor32> shown = dorv::test::CaptureWindow(window);
+  raster::testing::WriteRgbPng("button_window_wine.png", kWidth, kHeight,
+                               [&](std::int32_t x, std::int32_t y) {
+                                 return shown[static_cast<std::size_t>(y * kWidth + x)];
+                               });
   const raster::TBitmap32& composed = form.Picture();
   ASSERT_EQ(composed.Width(), kWidth);
   std::int32_t differing = 0;
@@ -162,7 +118,7 @@ TEST(ButtonWindowWin, CaptureShowsTheComposedButtons) {
   int clicks = 0;
   buttons[3]->OnClick = [&](ui::TControl&) { ++clicks; };
   SetCursorPos(40 + 295, 40 + 144);
-  Pump(200);
+  dorv::test::Pump(200);
   const auto press = [](DWORD flags) {
     INPUT input{};
     input.type = INPUT_MOUSE;
@@ -171,13 +127,13 @@ TEST(ButtonWindowWin, CaptureShowsTheComposedButtons) {
   };
   press(MOUSEEVENTF_LEFTDOWN);
   press(MOUSEEVENTF_LEFTUP);
-  Pump(300);
+  dorv::test::Pump(300);
   EXPECT_EQ(clicks, 1);
   press(MOUSEEVENTF_LEFTDOWN);
   press(MOUSEEVENTF_LEFTUP);
   press(MOUSEEVENTF_LEFTDOWN);
   press(MOUSEEVENTF_LEFTUP);
-  Pump(300);
+  dorv::test::Pump(300);
   EXPECT_EQ(clicks, 2) << "the second press of a double click does not click";
   EXPECT_TRUE(buttons[3]->Focused());
 

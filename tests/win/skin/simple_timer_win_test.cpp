@@ -10,19 +10,10 @@
 #include "skin/popup_menu.h"
 #include "skin/simple_timer.h"
 #include "skin/win32/skin_platform_win32.h"
+#include "tests/win/support/window_capture.h"
 
 namespace dorv::skin::win32 {
 namespace {
-
-// Dispatches this thread's messages for a while.
-void Pump(DWORD milliseconds) {
-  const DWORD start = GetTickCount();
-  while (GetTickCount() - start < milliseconds) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-  }
-}
 
 HWND CurrentWindow() {
   TSimpleTimerHandler* handler = TSimpleTimerHandler::Current();
@@ -59,19 +50,19 @@ TEST_F(SimpleTimerWin, TicksComeThroughTheMessageLoop) {
   TSimpleTimer timer(20, [&](TSimpleTimer&) { ++ticks; });
   timer.SetEnabled(true);
   EXPECT_EQ(TSimpleTimerHandler::Current()->ActiveCount, 1u);
-  Pump(400);
+  dorv::test::Pump(400);
   EXPECT_GE(ticks, 3);
   timer.SetEnabled(false);
   EXPECT_EQ(TSimpleTimerHandler::Current()->ActiveCount, 0u);
   const int stopped = ticks;
-  Pump(150);
+  dorv::test::Pump(150);
   EXPECT_EQ(ticks, stopped);
   EXPECT_FALSE(timer.StopTimer(true)) << "KillTimer finds nothing armed";
 
   timer.AutoDisable = true;
   ticks = 0;
   timer.SetEnabled(true);
-  Pump(200);
+  dorv::test::Pump(200);
   EXPECT_EQ(ticks, 1);
   EXPECT_FALSE(timer.Enabled());
 }
@@ -84,16 +75,16 @@ TEST_F(SimpleTimerWin, QueuedMessagesNeverReachAStoppedOrDestroyedTimer) {
   doomed->SetEnabled(true);
   const WPARAM id = doomed->TimerId();
   ASSERT_TRUE(PostMessageW(window, WM_TIMER, id, 0));
-  Pump(30);
+  dorv::test::Pump(30);
   EXPECT_EQ(ticks, 1) << "a message for an armed timer arrives";
   ASSERT_TRUE(PostMessageW(window, WM_TIMER, id, 0));
   doomed->SetEnabled(false);
-  Pump(30);
+  dorv::test::Pump(30);
   EXPECT_EQ(ticks, 1) << "queued before the stop";
   doomed->SetEnabled(true);
   ASSERT_TRUE(PostMessageW(window, WM_TIMER, id, 0));
   doomed.reset();
-  Pump(30);
+  dorv::test::Pump(30);
   EXPECT_EQ(ticks, 1) << "queued before the destruction";
 }
 
@@ -115,7 +106,7 @@ class PopupMenuWin : public ::testing::Test {
     ASSERT_NE(FOwner, nullptr);
     SetForegroundWindow(FOwner);
     SetActiveWindow(FOwner);
-    Pump(50);
+    dorv::test::Pump(50);
   }
   void TearDown() override { DestroyWindow(FOwner); }
 

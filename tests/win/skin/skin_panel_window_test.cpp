@@ -13,6 +13,8 @@
 #include "skin_panel_fixture.h"
 #include "skin_panel_gallery.h"
 #include "skin_panel_window_fixtures.h"
+#include "tests/unit/raster/png_writer.h"
+#include "tests/win/support/window_capture.h"
 #include "ui/headless/headless_backend.h"
 #include "ui/win32/gdi_backend.h"
 #include "ui/win32/win32_backend.h"
@@ -30,18 +32,6 @@ bool InAny(const std::vector<TRect>& areas, std::int32_t x, std::int32_t y) {
   for (const TRect& r : areas)
     if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) return true;
   return false;
-}
-
-void PumpFor(DWORD milliseconds) {
-  const DWORD start = GetTickCount();
-  while (GetTickCount() - start < milliseconds) {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-    Sleep(10);
-  }
 }
 
 TEST(SkinPanelWindow, RealWindowMatchesTheHeadlessPictureOutsideCaptions) {
@@ -71,7 +61,7 @@ TEST(SkinPanelWindow, RealWindowMatchesTheHeadlessPictureOutsideCaptions) {
     POINT hot{TPanelGallery::kHotPoint.X, TPanelGallery::kHotPoint.Y};
     ClientToScreen(hwnd, &hot);
     SetCursorPos(hot.x, hot.y);
-    PumpFor(1500);
+    dorv::test::Pump(1500);
     EXPECT_TRUE(gallery.Boxes[2]->MouseInControl()) << "the pointer rests on the third box";
 
     raster::TBitmap32 capture;
@@ -79,7 +69,7 @@ TEST(SkinPanelWindow, RealWindowMatchesTheHeadlessPictureOutsideCaptions) {
     HDC screen = GetDC(hwnd);
     capture.Draw(TRect{0, 0, 600, 300}, TRect{0, 0, 600, 300}, screen);
     ReleaseDC(hwnd, screen);
-    testing::WritePng(capture, DORV_TEST_CAPTURE_PNG);
+    raster::testing::WritePicturePng(capture, DORV_TEST_CAPTURE_PNG);
 
     std::int32_t compared = 0;
     std::int32_t textDiffers = 0;

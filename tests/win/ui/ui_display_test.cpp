@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -14,6 +13,7 @@
 
 #include "raster/color32.h"
 #include "tests/support/ui/demo_form.h"
+#include "tests/win/support/window_capture.h"
 #include "ui/application.h"
 #include "ui/timer.h"
 #include "ui/win32/gdi_backend.h"
@@ -24,57 +24,6 @@ namespace dorv::ui {
 namespace {
 
 using skin::test::TDemoForm;
-
-// Dispatches the UI thread's messages until Done holds or the time is up.
-bool PumpUntil(const std::function<bool()>& Done, int TimeoutMs = 5000) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(TimeoutMs);
-  while (!Done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-  }
-  return true;
-}
-
-void PumpFor(int Ms) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(Ms);
-  PumpUntil([&] { return std::chrono::steady_clock::now() > end; }, Ms + 1000);
-}
-
-// The pixels the window shows, as 0x00RRGGBB. Read through the window's own DC: Wine keeps each
-// window's pixels in its own surface, so the desktop's DC would read black.
-std::vector<std::uint32_t> ReadWindow(HWND Window) {
-  RECT client{};
-  GetClientRect(Window, &client);
-  const int w = client.right;
-  const int h = client.bottom;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = -h;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  HDC screen = GetDC(Window);
-  HDC memory = CreateCompatibleDC(screen);
-  void* bits = nullptr;
-  HBITMAP dib = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, dib);
-  BitBlt(memory, 0, 0, w, h, screen, 0, 0, SRCCOPY);
-  GdiFlush();
-  std::vector<std::uint32_t> pixels(static_cast<const std::uint32_t*>(bits),
-                                    static_cast<const std::uint32_t*>(bits) + w * h);
-  SelectObject(memory, old);
-  DeleteObject(dib);
-  DeleteDC(memory);
-  ReleaseDC(Window, screen);
-  for (auto& p : pixels) p &= 0xFFFFFF;
-  return pixels;
-}
 
 // Pixels that differ between the screen and the form's picture.
 int DifferingPixels(const std::vector<std::uint32_t>& Screen, const raster::TBitmap32& Picture) {
@@ -89,7 +38,7 @@ int DifferingPixels(const std::vector<std::uint32_t>& Screen, const raster::TBit
 
 void SendClick(int X, int Y) {
   SetCursorPos(X, Y);
-  PumpFor(100);
+  dorv::test::Pump(100);
   INPUT input[2]{};
   input[0].type = INPUT_MOUSE;
   input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
@@ -114,8 +63,8 @@ TEST_F(UiDisplay, ScreenShowsTheComposedPicture) {
   HWND window = Handle(demo.Form);
   ASSERT_NE(window, nullptr);
   RECT r{};
-  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(window) != FALSE; }));
-  PumpFor(500);
+  ASSERT_TRUE(dorv::test::PumpUntil([&] { return IsWindowVisible(window) != FALSE; }));
+  dorv::test::Pump(500);
   GetWindowRect(window, &r);
   EXPECT_EQ(r.right - r.left, 600);
   EXPECT_EQ(r.bottom - r.top, 300);
@@ -130,7 +79,7 @@ TEST_F(UiDisplay, ScreenShowsTheComposedPicture) {
 
   const auto& picture = demo.Form.Picture();
   ASSERT_EQ(picture.Width(), 600);
-  const auto screen = ReadWindow(window);
+  const auto screen = dorv::test::CaptureWindow(window);
   EXPECT_EQ(DifferingPixels(screen, picture), 0);
   // Not a blank picture compared with a blank screen: the background and the button frame.
   EXPECT_EQ(screen[3 * 600 + 300], skin::test::DemoBackgroundPixel(300, 3) & 0xFFFFFF);
@@ -141,23 +90,23 @@ TEST_F(UiDisplay, ClicksReachTheControlUnderThePointer) {
   TDemoForm demo(App);
   demo.Form.Show();
   HWND window = Handle(demo.Form);
-  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(window) != FALSE; }));
-  PumpFor(300);
+  ASSERT_TRUE(dorv::test::PumpUntil([&] { return IsWindowVisible(window) != FALSE; }));
+  dorv::test::Pump(300);
   RECT r{};
   GetWindowRect(window, &r);
 
   SendClick(r.left + 260, r.top + 230);
-  EXPECT_TRUE(PumpUntil([&] { return demo.Setup.Clicks == 1; }));
+  EXPECT_TRUE(dorv::test::PumpUntil([&] { return demo.Setup.Clicks == 1; }));
   // A row inside the transparent list gets the click, not the list.
   SendClick(r.left + 80, r.top + 56);
-  EXPECT_TRUE(PumpUntil([&] { return demo.Rows[0]->Clicks == 1; }));
-  PumpFor(200);
+  EXPECT_TRUE(dorv::test::PumpUntil([&] { return demo.Rows[0]->Clicks == 1; }));
+  dorv::test::Pump(200);
   EXPECT_EQ(demo.Setup.Clicks, 1);
   EXPECT_EQ(demo.List.Clicks, 0);
   EXPECT_EQ(demo.Close.Clicks, 0);
 
   // The hovered row is drawn lighter on the screen too.
-  const auto screen = ReadWindow(window);
+  const auto screen = dorv::test::CaptureWindow(window);
   EXPECT_EQ(DifferingPixels(screen, demo.Form.Picture()), 0);
   EXPECT_NE(screen[56 * 600 + 80], screen[56 * 600 + 300]) << "hovered row against a plain one";
 }
@@ -172,8 +121,8 @@ TEST_F(UiDisplay, TimersElapseOnTheUiThread) {
     if (threads.size() == 3) Sender.Stop();
   };
   ASSERT_TRUE(timer.Start());
-  EXPECT_TRUE(PumpUntil([&] { return threads.size() >= 3; }));
-  PumpFor(100);
+  EXPECT_TRUE(dorv::test::PumpUntil([&] { return threads.size() >= 3; }));
+  dorv::test::Pump(100);
   ASSERT_EQ(threads.size(), 3u) << "no tick after Stop";
   for (DWORD t : threads) EXPECT_EQ(t, uiThread);
 }
@@ -186,7 +135,7 @@ TEST_F(UiDisplay, QueuedWorkFromAnotherThreadRunsOnTheUiThread) {
     App.Synchronize([&] { ranOn = GetCurrentThreadId(); });
     done = true;
   });
-  EXPECT_TRUE(PumpUntil([&] { return done.load(); }));
+  EXPECT_TRUE(dorv::test::PumpUntil([&] { return done.load(); }));
   worker.join();
   EXPECT_EQ(ranOn, uiThread);
 }

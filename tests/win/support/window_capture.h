@@ -1,0 +1,62 @@
+#pragma once
+// What the Windows tests with a display share: dispatching the UI thread's messages for a while,
+// and reading a window's pixels back as the screen shows them.
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "raster/color32.h"
+
+namespace dorv::test {
+
+// Dispatches this thread's messages until Done holds; false when TimeoutMs passed first.
+inline bool PumpUntil(const std::function<bool()>& Done, DWORD TimeoutMs = 5000) {
+  const DWORD start = GetTickCount();
+  while (!Done()) {
+    if (GetTickCount() - start >= TimeoutMs) return false;
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+  }
+  return true;
+}
+
+inline void Pump(DWORD Milliseconds) {
+  PumpUntil([] { return false; }, Milliseconds);
+}
+
+// The window's client area, 0x00RRGGBB row after row. Read through the window's own DC: Wine
+// keeps each window's pixels in a surface of its own, so the desktop's DC would read black.
+inline std::vector<raster::TColor32> CaptureWindow(HWND Window) {
+  RECT client{};
+  GetClientRect(Window, &client);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = client.right;
+  info.bmiHeader.biHeight = -client.bottom;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  HDC screen = GetDC(Window);
+  HDC memory = CreateCompatibleDC(screen);
+  void* bits = nullptr;
+  HBITMAP section = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, section);
+  BitBlt(memory, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+  GdiFlush();
+  const auto* source = static_cast<const raster::TColor32*>(bits);
+  std::vector<raster::TColor32> pixels(source, source + client.right * client.bottom);
+  for (auto& p : pixels) p &= 0x00FFFFFFu;
+  SelectObject(memory, old);
+  DeleteObject(section);
+  DeleteDC(memory);
+  ReleaseDC(Window, screen);
+  return pixels;
+}
+
+}  // namespace dorv::test
