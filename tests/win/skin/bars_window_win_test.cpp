@@ -90,18 +90,11 @@ TEST(BarsWindowWin, CaptureShowsTheComposedBars) {
   EXPECT_EQ(hovered.ActiveButton(), 0) << "the real pointer made the thumb hot";
 
   const std::vector<TColor32> shown = dorv::test::CaptureWindow(window);
-  raster::testing::WriteRgbPng("bars_window_wine.png", kWidth, kHeight,
-                               [&](std::int32_t x, std::int32_t y) {
-                                 return shown[static_cast<std::size_t>(y * kWidth + x)];
-                               });
+  dorv::test::WriteCapturePng(shown, kWidth, kHeight, "bars_window_wine.png");
   const raster::TBitmap32& composed = form.Picture();
   ASSERT_EQ(composed.Width(), kWidth);
-  std::int32_t differing = 0;
-  for (std::int32_t y = 0; y < kHeight; ++y)
-    for (std::int32_t x = 0; x < kWidth; ++x)
-      if (shown[static_cast<std::size_t>(y * kWidth + x)] != (composed.Pixel(x, y) & 0xFFFFFFu))
-        ++differing;
-  EXPECT_EQ(differing, 0) << "the window shows what the form composed";
+  EXPECT_EQ(dorv::test::DifferingPixels(shown, composed), 0)
+      << "the window shows what the form composed";
 
   // Each fill ends at its width: the next column shows the track as the empty bar does.
   const auto at = [&](std::int32_t x, std::int32_t y) {

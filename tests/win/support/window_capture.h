@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
-#include "raster/color32.h"
+#include "raster/bitmap32.h"
+#include "tests/unit/raster/png_writer.h"
 
 namespace dorv::test {
 
@@ -57,6 +59,26 @@ inline std::vector<raster::TColor32> CaptureWindow(HWND Window) {
   DeleteDC(memory);
   ReleaseDC(Window, screen);
   return pixels;
+}
+
+// Pixels where a capture differs from Picture's colours.
+inline std::int32_t DifferingPixels(const std::vector<raster::TColor32>& Shown,
+                                    const raster::TBitmap32& Picture) {
+  std::int32_t differing = 0;
+  for (std::int32_t y = 0; y < Picture.Height(); ++y)
+    for (std::int32_t x = 0; x < Picture.Width(); ++x)
+      if (Shown[static_cast<std::size_t>(y * Picture.Width() + x)] !=
+          (Picture.Pixel(x, y) & 0x00FFFFFFu))
+        ++differing;
+  return differing;
+}
+
+// A capture of Width x Height pixels as a PNG file.
+inline void WriteCapturePng(const std::vector<raster::TColor32>& Shown, std::int32_t Width,
+                            std::int32_t Height, const std::string& Path) {
+  raster::testing::WriteRgbPng(Path, Width, Height, [&](std::int32_t x, std::int32_t y) {
+    return Shown[static_cast<std::size_t>(y * Width + x)];
+  });
 }
 
 }  // namespace dorv::test

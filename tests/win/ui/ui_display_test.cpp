@@ -25,17 +25,6 @@ namespace {
 
 using skin::test::TDemoForm;
 
-// Pixels that differ between the screen and the form's picture.
-int DifferingPixels(const std::vector<std::uint32_t>& Screen, const raster::TBitmap32& Picture) {
-  int differing = 0;
-  for (std::int32_t y = 0; y < Picture.Height(); ++y)
-    for (std::int32_t x = 0; x < Picture.Width(); ++x)
-      if (Screen[static_cast<std::size_t>(y * Picture.Width() + x)] !=
-          (Picture.Pixel(x, y) & 0xFFFFFF))
-        ++differing;
-  return differing;
-}
-
 void SendClick(int X, int Y) {
   SetCursorPos(X, Y);
   dorv::test::Pump(100);
@@ -80,7 +69,7 @@ TEST_F(UiDisplay, ScreenShowsTheComposedPicture) {
   const auto& picture = demo.Form.Picture();
   ASSERT_EQ(picture.Width(), 600);
   const auto screen = dorv::test::CaptureWindow(window);
-  EXPECT_EQ(DifferingPixels(screen, picture), 0);
+  EXPECT_EQ(dorv::test::DifferingPixels(screen, picture), 0);
   // Not a blank picture compared with a blank screen: the background and the button frame.
   EXPECT_EQ(screen[3 * 600 + 300], skin::test::DemoBackgroundPixel(300, 3) & 0xFFFFFF);
   EXPECT_EQ(screen[210 * 600 + 212], 0xFFFFFFu);
@@ -107,7 +96,7 @@ TEST_F(UiDisplay, ClicksReachTheControlUnderThePointer) {
 
   // The hovered row is drawn lighter on the screen too.
   const auto screen = dorv::test::CaptureWindow(window);
-  EXPECT_EQ(DifferingPixels(screen, demo.Form.Picture()), 0);
+  EXPECT_EQ(dorv::test::DifferingPixels(screen, demo.Form.Picture()), 0);
   EXPECT_NE(screen[56 * 600 + 80], screen[56 * 600 + 300]) << "hovered row against a plain one";
 }
 
