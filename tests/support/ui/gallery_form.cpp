@@ -5,6 +5,7 @@
 #include "raster/bitmap32.h"
 #include "raster/text.h"
 #include "skin/png_file.h"
+#include "skin/skin_res_manager.h"
 
 namespace dorv::skin::test {
 
@@ -59,7 +60,7 @@ raster::TPoint FormOrigin(const ui::TControl& Control) {
 }
 
 // The rectangle one line of Text takes in Area with the alignment of Flags, as the current
-// platform's text drawing measures it, over the full height of the area.
+// platform's text drawing measures it.
 TRect LineArea(const TRect& Area, const std::wstring& Text, const ui::TFont& Font,
                std::uint32_t Flags) {
   raster::TBitmap32 probe;
@@ -68,10 +69,13 @@ TRect LineArea(const TRect& Area, const std::wstring& Text, const ui::TFont& Fon
   TRect measured{0, 0, Area.Width(), Area.Height()};
   probe.Textout(measured, raster::kDtCalcRect | raster::kDtSingleLine, Text);
   const std::int32_t width = std::min(measured.Width(), Area.Width());
+  const std::int32_t height = std::min(measured.Height(), Area.Height());
   std::int32_t left = Area.Left;
   if ((Flags & raster::kDtCenter) != 0) left += (Area.Width() - width) / 2;
   if ((Flags & raster::kDtRight) != 0) left = Area.Right - width;
-  return {left, Area.Top, left + width, Area.Bottom};
+  std::int32_t top = Area.Top;
+  if ((Flags & raster::kDtVCenter) != 0) top += (Area.Height() - height) / 2;
+  return {left, top, left + width, top + height};
 }
 
 TRect Offset(const TRect& R, raster::TPoint By) {
@@ -205,23 +209,30 @@ std::vector<TRect> TGalleryForm::TextAreas() {
   const auto add = [&](const ui::TControl& Control, const TRect& Area) {
     areas.push_back(Grown(Offset(Area, FormOrigin(Control)), 2));
   };
-  add(Title, Grown(Title.ClientRect(), 4));
+  add(Title, LineArea(Title.ClientRect(), Title.Caption(), Title.Font(), raster::kDtLeft));
   for (TMlSkinButton* button : {&Buttons[0], &Buttons[1], &Buttons[2], &Buttons[3], &Install}) {
     TRect client = button->ClientRect();
     if (button->IsPressed())
       client = Offset(client, {button->PressedOffset(), button->PressedOffset()});
-    add(*button, LineArea(client, button->Caption(), button->Font(), raster::kDtCenter));
+    add(*button, LineArea(client, button->Caption(), button->Font(),
+                          raster::kDtCenter | raster::kDtVCenter));
   }
   std::vector<TMlSkinCheckBox*> boxes;
   for (TMlSkinCheckBox& box : Boxes) boxes.push_back(&box);
-  for (auto& item : Items) boxes.push_back(item.get());
+  // The rows scrolled out of the box show nothing.
+  const TRect view = Offset(Box.ClientRect(), FormOrigin(Box));
+  for (auto& item : Items) {
+    const TRect row = Offset(item->ClientRect(), FormOrigin(*item));
+    if (row.Bottom > view.Top && row.Top < view.Bottom) boxes.push_back(item.get());
+  }
   for (TMlSkinCheckBox* box : boxes) {
-    const std::int32_t boxWidth = 17;
-    const TRect caption{boxWidth + TMlSkinCheckBox::kCaptionGap, 0, box->Width(), box->Height()};
-    add(*box, LineArea(caption, box->Caption(), box->Font(), 0));
+    const TMlSkinImage* strip = SkinResManager().GetImageByName(box->Pictures());
+    const std::int32_t frameWidth = strip != nullptr ? strip->Width() / 4 : 0;
+    const TRect caption{frameWidth + TMlSkinCheckBox::kCaptionGap, 0, box->Width(), box->Height()};
+    add(*box, LineArea(caption, box->Caption(), box->Font(), TMlSkinCheckBox::kTextFlags));
   }
   add(Bars[1], LineArea(Bars[1].ClientRect(), Bars[1].Caption().Text(), Bars[1].Caption().Font(),
-                        raster::kDtCenter));
+                        kProgressCaptionFlags));
   return areas;
 }
 

@@ -30,8 +30,8 @@ struct TGalleryForm {
   void ShowStates();
   // Where the pointer rests: over the close button, which it makes hot.
   raster::TPoint HotSpot() const { return {580, 18}; }
-  // Every control drawing text with the rectangle (form coordinates) its text lies in; the glow
-  // label's rectangle includes its halo.
+  // The rectangles (form coordinates) the controls' texts take as the installed platform's text
+  // drawing measures them, with a margin for glyphs that overhang their cells.
   std::vector<raster::TRect> TextAreas();
 
   ui::TForm Form;
