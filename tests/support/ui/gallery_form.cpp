@@ -132,7 +132,7 @@ TGalleryForm::TGalleryForm(ui::TApplication& Application, const std::wstring& Ba
     Bars[i].SetValue(values[i]);
   }
   Bars[1].Caption().SetText(L"45%");
-  Bars[1].Caption().SetFont(TextFont(kWhite));
+  Bars[1].Caption().SetFont(TextFont(kDarkGreen));
   for (const int slider : {3, 4}) {
     TMlPBTrackButton& thumb = Bars[slider].TrackButton();
     thumb.SetNormal(L"MlSkinMenu_icon_radio");

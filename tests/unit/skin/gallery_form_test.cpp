@@ -116,26 +116,33 @@ TEST_F(GalleryForm, EachControlShowsItsState) {
 }
 
 TEST_F(GalleryForm, StatesChangeOnlyTheirParts) {
-  // The hot thumb, the dragged thumb and the hot arrow change nothing outside their parts; the
-  // focused bar shows its thumb and arrows pressed.
+  // A hovered bar shows its arrows, the part under the pointer hot; a pressed thumb and a focused
+  // bar show their pressed pictures. Every part listed changes, nothing outside them does.
   struct TCase {
     TMlSkinScrollBar& Bar;
     std::vector<std::int32_t> Parts;
   };
   const TCase cases[] = {{Gallery.Horizontal[1], {0, 1, 2}},
                          {Gallery.Horizontal[2], {0, 1, 2}},
-                         {Gallery.Vertical[1], {0, 1, 2}},
+                         {Gallery.Vertical[1], {1, 2}},
                          {Gallery.Vertical[2], {0, 1, 2}},
                          {Gallery.Vertical[4], {0, 1, 2}}};
   for (const TCase& c : cases) {
     const TScrollBarLayout& layout = c.Bar.Layout();
     const auto changed = Changed(c.Bar);
-    EXPECT_FALSE(changed.empty());
+    std::vector<std::int32_t> perPart(3, 0);
     for (const raster::TPoint p : changed) {
       bool inPart = false;
-      for (const std::int32_t part : c.Parts) inPart |= Inside(layout.Parts[part], p.X, p.Y);
+      for (const std::int32_t part : c.Parts) {
+        const bool in = Inside(layout.Parts[part], p.X, p.Y);
+        perPart[static_cast<std::size_t>(part)] += in ? 1 : 0;
+        inPart |= in;
+      }
       ASSERT_TRUE(inPart) << c.Bar.Left() << "," << c.Bar.Top() << ": " << p.X << "," << p.Y;
     }
+    for (const std::int32_t part : c.Parts)
+      EXPECT_GT(perPart[static_cast<std::size_t>(part)], 0)
+          << c.Bar.Left() << "," << c.Bar.Top() << " part " << part;
   }
   // The disabled and the untouched bars look the same as at rest.
   for (const TMlSkinScrollBar* bar :
