@@ -1,12 +1,13 @@
-// Program entry of dorv.exe: start-up hooks, the run state, and the install run. Until the main
-// window exists, a run without a window carries the run view.
+// Program entry of dorv.exe, in this order: start-up hooks (skin pictures, popup-menu hook, skin
+// platform, single-instance guard), the application and its title, the main window (whose creation
+// handler runs Startup and acts on the start mode), the message loop, the end of the run and the
+// window's destruction (Shutdown); the hooks are undone in reverse order as their scopes end.
 
 #include <cstdio>
 #include <memory>
 #include <thread>
 
 #include "app/install_sequence.h"
-#include "app/silent_run_view.h"
 #include "app/startup.h"
 #include "payload/unpack_payload.h"
 #include "platform/win32/clock.h"
@@ -18,37 +19,41 @@
 #include "platform/win32/processes.h"
 #include "platform/win32/registry.h"
 #include "platform/win32/resources.h"
+#include "raster/errors.h"
 #include "skin/component_stream.h"
 #include "skin/popup_menu_hook.h"
 #include "skin/skin_res_dm.h"
 #include "skin/win32/skin_platform_win32.h"
 #include "ui/application.h"
+#include "ui/win32/gdi_install.h"
 #include "ui/win32/win32_backend.h"
+#include "window/application_thread.h"
+#include "window/dorv_form.h"
+#include "window/window_pictures.h"
 
 namespace dorv {
 namespace {
 
-class TApplicationThread final : public IUiThread {
- public:
-  explicit TApplicationThread(ui::TApplication& application) : FApplication(application) {}
-  bool Queue(std::function<void()> work) override { return FApplication.Queue(std::move(work)); }
-  bool Synchronize(const std::function<void()>& work) override {
-    return FApplication.Synchronize(work);
-  }
-
- private:
-  ui::TApplication& FApplication;
-};
+constexpr wchar_t kRcData[] = L"#10";
 
 HRESULT ForwardProgress(void* sender, bool total, std::int64_t value) {
   return (*static_cast<const TUnpackProgress*>(sender))(total, value);
 }
 
 int Main() {
-  // The built-in skin pictures come first; a damaged stream is a build defect: nothing runs.
+  // Every bitmap keeps its pixels where GDI can draw text on them and copy them to the window.
+  ui::InstallGDIBackend();
+  win32::TResources resources;
+  // The built-in pictures come first; a damaged picture is a build defect: nothing runs.
+  window::TWindowPictures pictures;
   try {
-    skin::LoadBuiltInImages(win32::TResources{}.Find(L"#10", L"TMLSKINRESDM"));
+    skin::LoadBuiltInImages(resources.Find(kRcData, L"TMLSKINRESDM"));
+    window::LoadWindowPicture(pictures.Background, resources.Find(kRcData, L"BACKGROUND"));
+    window::LoadWindowPicture(pictures.Logo, resources.Find(kRcData, L"LOGO"));
   } catch (const skin::ESkinStreamError& error) {
+    std::fprintf(stderr, "dorv: %s\n", error.what());
+    return kExitFailure;
+  } catch (const raster::EBitmapError& error) {
     std::fprintf(stderr, "dorv: %s\n", error.what());
     return kExitFailure;
   }
@@ -58,9 +63,17 @@ int Main() {
   const ui::TWin32Backend& win32Backend = *backend;
   ui::TApplication application(std::move(backend));
   application.Initialize();
-  win32::TInstanceGuard instance(win32Backend.ApplicationWindow(),
-                                 [&] { application.Terminate(); });
+  win32::TInstanceGuard instance(
+      win32Backend.ApplicationWindow(), [&] { application.Terminate(); },
+      win32::kInstanceAnswerTimeout, [&] { application.BringToFront(); });
   application.SetTitle(L"Dorv");
+
+  // A later copy hands over to the running one and ends: it never shows its window, starts no
+  // run and never cleans up, since the unpack folder and the engine file are the running copy's.
+  if (instance.IsLaterInstance()) {
+    application.ShowMainForm = false;
+    return application.Run();
+  }
 
   win32::TEnvironment environment;
   win32::TSystemProbes probes;
@@ -68,14 +81,11 @@ int Main() {
   win32::TProcesses processes;
   win32::TRegistry registry;
   win32::TModuleStrings modules;
-  win32::TResources resources;
   win32::TClock clock;
   win32::TLogFile logFile;
-
   TRunState state;
   const auto arguments = win32::GetCommandLineArguments();
   const std::uint32_t locale = win32::GetStartupThreadLocale();
-  const TStartMode mode = Startup(state, TStartupContext{arguments, locale, environment, probes});
 
   // Joined before anything the worker uses goes out of scope.
   std::thread worker;
@@ -95,26 +105,25 @@ int Main() {
                     },
                     [&](std::function<void()> body) { worker = std::thread(std::move(body)); },
                     win32::GetProgramPath(),
-                    {DORV_VERSION, arguments, locale, mode}};
-  TSilentRunView view([&] { application.Terminate(); });
-  TApplicationThread ui(application);
-  TInstallSequence sequence(state, host, view, ui);
+                    {DORV_VERSION, arguments, locale, TStartMode::WaitForUser}};
+  window::TApplicationThread ui(application);
 
-  // A later copy hands over to the running one and ends: it never starts a run of its own and
-  // never cleans up, since the unpack folder and the engine file are the running copy's.
-  if (instance.IsLaterInstance()) {
-    application.ShowMainForm = false;
-    return application.Run();
-  }
-  if (mode == TStartMode::WaitForUser) {
-    application.Terminate();
-  } else {
-    sequence.StartRun();
-  }
+  window::TDorv form(application, pictures.View(), state);
+  TInstallSequence sequence(state, host, form, ui);
+  form.FormCreate({.Startup =
+                       [&] {
+                         host.Facts.Mode = Startup(
+                             state, TStartupContext{arguments, locale, environment, probes});
+                         return host.Facts.Mode;
+                       },
+                   .StartRun = [&] { sequence.StartRun(); },
+                   .CancelRun = [&] { sequence.Cancel(); },
+                   .Shutdown = [&] { sequence.Shutdown(); }});
+  if (application.ShowMainForm) form.Show();
   application.Run();
   sequence.EndRun();
   if (worker.joinable()) worker.join();
-  sequence.Shutdown();
+  form.FormDestroy();
   return sequence.ExitCode();
 }
 

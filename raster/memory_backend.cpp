@@ -133,7 +133,8 @@ const TMemoryBackend* Device(void* dc) {
 }  // namespace
 
 bool TMemoryBackend::CopyToDevice(void* Dc, std::int32_t X, std::int32_t Y) {
-  return StretchToDevice(Dc, {X, Y, X + FWidth, Y + FHeight}, {0, 0, FWidth, FHeight});
+  // Edges past the 32-bit range lie off every surface; they stop at the range's end.
+  return StretchToDevice(Dc, OffsetRect({0, 0, FWidth, FHeight}, X, Y), {0, 0, FWidth, FHeight});
 }
 
 bool TMemoryBackend::StretchToDevice(void* Dc, const TRect& DstRect, const TRect& SrcRect) {

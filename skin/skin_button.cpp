@@ -33,7 +33,8 @@ void TMlSkinButton::DrawSkin(raster::TBitmap32& Target) {
   } else if (Enabled()) {
     if (IsPressed()) {
       if (pictures.Active()) frame = pictures.GetPressedImage();
-      captionRect = raster::OffsetRect(captionRect, PressedOffset(), PressedOffset());
+      const std::int32_t shift = FarShift(PressedOffset());
+      captionRect = raster::OffsetRect(captionRect, shift, shift);
     } else if (pictures.Active()) {
       frame = pictures.GetNormalImage();
     }

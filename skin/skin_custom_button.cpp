@@ -1,5 +1,7 @@
 #include "skin/skin_custom_button.h"
 
+#include <algorithm>
+
 #include "skin/image_operations.h"
 #include "ui/accelerator.h"
 #include "ui/application.h"
@@ -10,6 +12,13 @@ namespace dorv::skin {
 using raster::TRect;
 
 namespace {
+
+constexpr std::int64_t kFarAway = std::int64_t{1} << 20;
+
+std::int32_t Saturate(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
 
 bool Contains(const TRect& r, std::int32_t x, std::int32_t y) {
   return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
@@ -50,6 +59,10 @@ TMlSkinCustomButton::TMlSkinCustomButton()
 
 TMlSkinCustomButton::~TMlSkinCustomButton() {
   *FAlive = false;
+}
+
+std::int32_t TMlSkinCustomButton::FarShift(std::int64_t Value) {
+  return static_cast<std::int32_t>(std::clamp(Value, -kFarAway, kFarAway));
 }
 
 std::int64_t TMlSkinCustomButton::Now() const {
@@ -167,12 +180,21 @@ void TMlSkinCustomButton::PopupDropdownMenu() {
   if (menu == nullptr) return;
   FPressedInDropdownMenuRect = true;
   Invalidate();
-  raster::TPoint point{Left() + FDropdownMenuOffset->X(),
-                       Top() + Height() + FDropdownMenuOffset->Y()};
-  if (Parent() != nullptr) point = Parent()->ClientToForm(point);
-  if (const ui::TForm* form = Form()) point = {point.X + form->Left(), point.Y + form->Top()};
+  // Screen coordinates of the point below the button in its parent, held at the edges of the
+  // coordinate range for extreme offsets.
+  std::int64_t x = std::int64_t{Left()} + FDropdownMenuOffset->X();
+  std::int64_t y = std::int64_t{Top()} + Height() + FDropdownMenuOffset->Y();
+  if (Parent() != nullptr) {
+    const raster::TPoint origin = Parent()->ClientToForm({0, 0});
+    x += origin.X;
+    y += origin.Y;
+  }
+  if (const ui::TForm* form = Form()) {
+    x += form->Left();
+    y += form->Top();
+  }
   const std::weak_ptr<bool> alive = FAlive;
-  menu->Popup(point.X, point.Y);
+  menu->Popup(Saturate(x), Saturate(y));
   if (alive.expired()) return;
   FSkipNextClick = true;
   SetDown(false);
@@ -326,14 +348,15 @@ void TMlSkinCustomButton::DrawLayers(raster::TBitmap32& Target) {
     frame = FLayers->GetHotImage();
   } else if (Enabled() && IsPressed()) {
     frame = FLayers->GetPressedImage();
-    shift = FPressedOffset;
+    shift = FarShift(FPressedOffset);
   } else if (Enabled()) {
     frame = FLayers->GetNormalImage();
   } else {
     frame = FLayers->GetDisableImage();
   }
   if (!frame) return;
-  Target.Draw(FLayersOffset->X() + shift, FLayersOffset->Y() + shift, frame.get());
+  Target.Draw(FarShift(std::int64_t{FLayersOffset->X()} + shift),
+              FarShift(std::int64_t{FLayersOffset->Y()} + shift), frame.get());
 }
 
 }  // namespace dorv::skin

@@ -98,6 +98,10 @@ class TMlSkinCustomButton : public TMlSkinCustomControl {
   TPopupMenu* DropdownMenu() const;
   void SetDropdownMenu(TPopupMenu* Value);
 
+  // A pixel shift held where nothing it moves can show any more, so extreme offsets cannot
+  // overflow the drawing arithmetic.
+  static std::int32_t FarShift(std::int64_t Value);
+
   virtual void ReleaseGroup();
   virtual void DrawDropdownArrow(raster::TBitmap32& Target);
   virtual void DrawLayers(raster::TBitmap32& Target);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "skin/glow_text.h"
 #include "skin/image_operations.h"
 #include "skin/skin_res_manager.h"
 #include "ui/form.h"
@@ -140,6 +141,10 @@ void TMlSkinProgressBar::DrawSkin(raster::TBitmap32& Target) {
     const TRect rect =
         ProgressCaptionRect(Width(), Height(), FCaption.OffsetX(), FCaption.OffsetY());
     Target.SetFont(FCaption.Font().Spec());
+    if (FCaption.Light().Active()) {
+      DrawGlowText(Target, rect, FCaption.Text(), kProgressCaptionFlags, FCaption.Light().Color(),
+                   FCaption.Light().BlurRadius());
+    }
     Target.Textout(rect, kProgressCaptionFlags, FCaption.Text());
   }
 }

@@ -14,6 +14,8 @@ std::int32_t Saturate32(std::int64_t V) {
 }  // namespace
 
 TMlSkinScrollBox::TMlSkinScrollBox() {
+  SetBorderSides(0);
+  SetAlpha(0);
   SetBounds(Left(), Top(), 150, 150);
 }
 
@@ -176,19 +178,19 @@ void TMlSkinScrollBox::SetBounds(std::int32_t ALeft, std::int32_t ATop, std::int
                                  std::int32_t AHeight) {
   const std::int32_t oldWidth = Width();
   const std::int32_t oldHeight = Height();
-  TMlSkinCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+  TMlSkinPanel::SetBounds(ALeft, ATop, AWidth, AHeight);
   FHSizeOffset = oldWidth != 0 && Width() > oldWidth ? Width() - oldWidth : 0;
   FVSizeOffset = oldHeight != 0 && Height() > oldHeight ? Height() - oldHeight : 0;
 }
 
 void TMlSkinScrollBox::BoundsChanged() {
-  TMlSkinCustomControl::BoundsChanged();
+  TMlSkinPanel::BoundsChanged();
   GetVRange();
   GetHRange();
 }
 
 void TMlSkinScrollBox::VisibleChanged() {
-  TMlSkinCustomControl::VisibleChanged();
+  TMlSkinPanel::VisibleChanged();
   if (FVScrollBar != nullptr) FVScrollBar->SetVisible(Visible());
   if (FHScrollBar != nullptr) FHScrollBar->SetVisible(Visible());
 }
@@ -200,7 +202,7 @@ void TMlSkinScrollBox::MouseDown(ui::TMouseButton Button, ui::TShiftState Shift,
     // A click that could not give the box the focus goes no further.
     if (!Focused()) return;
   }
-  TMlSkinCustomControl::MouseDown(Button, Shift, X, Y);
+  TMlSkinPanel::MouseDown(Button, Shift, X, Y);
 }
 
 }  // namespace dorv::skin

@@ -1,16 +1,17 @@
 #pragma once
-// The skin scroll box: a container whose child controls scroll with up to two skin scroll bars
-// bound to it (not owned). Without bars, as in the main window, nothing ever scrolls.
+// The skin scroll box: a panel whose child controls scroll with up to two skin scroll bars bound
+// to it (not owned). Without bars, as in the main window, nothing ever scrolls.
 
 #include <cstdint>
 
-#include "skin/skin_custom_control.h"
+#include "skin/skin_panel.h"
 #include "skin/skin_scroll_bar.h"
 
 namespace dorv::skin {
 
-class TMlSkinScrollBox : public TMlSkinCustomControl {
+class TMlSkinScrollBox : public TMlSkinPanel {
  public:
+  // A transparent container: no border sides and alpha 0, so nothing of the panel shows.
   TMlSkinScrollBox();
   // Unbinds the bars, which may outlive the box.
   ~TMlSkinScrollBox() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwctype>
 
+#include "ui/form.h"
 #include "ui/timer.h"
 
 namespace dorv::ui {
@@ -46,6 +47,12 @@ int TApplication::Run() {
   DispatchQueued();
   EndQueue();
   return ExitCode;
+}
+
+void TApplication::BringToFront() {
+  if (MainForm == nullptr || !MainForm->Visible()) return;
+  if (MainForm->Native().Minimized()) MainForm->Restore();
+  MainForm->Native().Show();
 }
 
 void TApplication::Terminate() {

@@ -48,6 +48,9 @@ class TApplication final : private ISchedulerClient {
   bool ShowMainForm = true;
   // Closing the main form ends the application.
   TForm* MainForm = nullptr;
+  // The main form, when it is shown, comes to the front, restored if it was minimised (another
+  // copy of the program was started).
+  void BringToFront();
 
   // Runs Work on the UI thread after everything queued before it. False when the loop has ended
   // (Work will never run).

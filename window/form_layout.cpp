@@ -27,6 +27,7 @@ constexpr TElementDesc CheckBoxRow(std::wstring_view name, int left, int top, in
           .Text = caption,
           .Font = kWhiteText,
           .Image = L"MlSkinCheckBox",
+          .NoGlow = true,
           .TabOrder = tabOrder};
 }
 
@@ -44,7 +45,7 @@ const std::array<TElementDesc, 22> kFormLayout = {{
      .Visible = false, .Font = kPlain, .Image = L"MlSkinBar_cur",
      .BackgroundImage = L"MlSkinBar_base"},
     {.Name = L"Lab_Run", .Kind = Label, .Left = 40, .Top = 229, .Width = 522, .Height = 17,
-     .Visible = false, .Text = L"正在提取资源,请稍候...", .Font = kWhiteText},
+     .Visible = false, .Text = L"正在提取资源,请稍候...", .Font = kWhiteText, .NoGlow = true},
     {.Name = L"Btn_mi", .Kind = Button, .Left = 542, .Top = 8, .Width = 24, .Height = 20,
      .Font = kPlain, .Image = L"缩小", .Frames = kMinimiseFrames, .HandCursor = true,
      .TabOrder = 3},
@@ -52,8 +53,8 @@ const std::array<TElementDesc, 22> kFormLayout = {{
      .Text = L"立即安装(&I)", .EnglishText = L"install(&i)", .Font = kActionText, .Image = L"btn",
      .HandCursor = true, .TabOrder = 4},
     {.Name = L"Lab_title", .Kind = Label, .Left = 10, .Top = 8, .Width = 279, .Height = 18,
-     .Text = L"软件运行库Dorv_3.5[x86/x64] - https://dorv.example.org",
-     .EnglishText = L"Dorv[x86/x64] - https://dorv.example.org", .Font = kWhiteText},
+     .Text = L"软件运行库Dorv_3.5[x86/x64] - dorv.example",
+     .EnglishText = L"Dorv[x86/x64] - dorv.example", .Font = kWhiteText},
     {.Name = L"Lab_kuinfo", .Kind = Label, .Left = 10, .Top = 277, .Width = 471, .Height = 21,
      .Text = L"VB6/VC2005/VC2008/VC2010/VC2012/VC2013/VC2015-2022/DX9", .Font = kWhiteText},
     {.Name = L"Lab_diy", .Kind = Label, .Left = 504, .Top = 277, .Width = 88, .Height = 23,

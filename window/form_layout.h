@@ -47,6 +47,8 @@ struct TElementDesc {
   TFrames Frames{};
   TTextAlign Align = TTextAlign::Left;
   bool HandCursor = false;
+  // Labels and check boxes glow behind their captions unless the design says otherwise.
+  bool NoGlow = false;
   // -1: the element takes no place in the tab order.
   int TabOrder = -1;
 };

@@ -20,6 +20,7 @@ bool Ending = false;
 // A timer of the UI thread, not of the window: Wine without an X display creates no windows.
 UINT_PTR AnswerTimer = 0;
 std::function<void()> EndProgram;
+std::function<void()> BringForward;
 
 void StopTimer() {
   if (AnswerTimer != 0) KillTimer(nullptr, AnswerTimer);
@@ -54,6 +55,8 @@ LRESULT CALLBACK AppWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
     End();
   } else if (wParam == kQuery) {
+    // The application window is hidden: what the user sees of this copy is its main window.
+    if (!LaterInstance && BringForward) BringForward();
     PostMessageW(other, InstanceMessage, kAnswer, reinterpret_cast<LPARAM>(window));
   }
   return 0;
@@ -62,9 +65,10 @@ LRESULT CALLBACK AppWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 bool CheckInstance(void* applicationWindow, std::function<void()> endProgram,
-                   std::uint32_t answerTimeout) {
+                   std::uint32_t answerTimeout, std::function<void()> bringForward) {
   AppWindow = static_cast<HWND>(applicationWindow);
   EndProgram = std::move(endProgram);
+  BringForward = std::move(bringForward);
   InstanceMessage = RegisterWindowMessageW(kInstanceName);
   OldAppWndProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(AppWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AppWndProc)));
@@ -80,6 +84,8 @@ bool CheckInstance(void* applicationWindow, std::function<void()> endProgram,
   }
 
   LaterInstance = true;
+  // The user just started this copy: the running one may take the foreground from it.
+  AllowSetForegroundWindow(ASFW_ANY);
   AnswerTimer = SetTimer(nullptr, 0, answerTimeout, &AnswerTimeout);
   DWORD recipients = BSM_APPLICATIONS;
   BroadcastSystemMessageW(BSF_POSTMESSAGE | BSF_IGNORECURRENTTASK, &recipients, InstanceMessage,
@@ -102,6 +108,7 @@ void ReleaseInstance() {
     InstanceMutex = nullptr;
   }
   EndProgram = nullptr;
+  BringForward = nullptr;
 }
 
 }  // namespace dorv::win32

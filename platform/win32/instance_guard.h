@@ -18,9 +18,11 @@ inline constexpr std::uint32_t kInstanceAnswerTimeout = 10000;
 // Runs once on the UI thread, after the application window exists and before the main window
 // is created. Replaces the application window's procedure. Returns true for the first copy;
 // false for a later copy, which must keep its main window hidden and start nothing: it ends
-// through `endProgram` once the answer arrives or the time-out passes.
+// through `endProgram` once the answer arrives or the time-out passes. The first copy calls
+// `bringForward` when a later one asks, to show the user the window that is already there.
 bool CheckInstance(void* applicationWindow, std::function<void()> endProgram,
-                   std::uint32_t answerTimeout = kInstanceAnswerTimeout);
+                   std::uint32_t answerTimeout = kInstanceAnswerTimeout,
+                   std::function<void()> bringForward = nullptr);
 // True in a copy that found another one running; start-up checks it before acting on the
 // command line.
 bool IsLaterInstance();
@@ -31,8 +33,10 @@ void ReleaseInstance();
 class TInstanceGuard {
  public:
   TInstanceGuard(void* applicationWindow, std::function<void()> endProgram,
-                 std::uint32_t answerTimeout = kInstanceAnswerTimeout)
-      : FFirst(CheckInstance(applicationWindow, std::move(endProgram), answerTimeout)) {}
+                 std::uint32_t answerTimeout = kInstanceAnswerTimeout,
+                 std::function<void()> bringForward = nullptr)
+      : FFirst(CheckInstance(applicationWindow, std::move(endProgram), answerTimeout,
+                             std::move(bringForward))) {}
   ~TInstanceGuard() { ReleaseInstance(); }
   TInstanceGuard(const TInstanceGuard&) = delete;
   TInstanceGuard& operator=(const TInstanceGuard&) = delete;

@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # "dorv.exe /s" in a fresh 64-bit prefix: every x86 and x64 part installed exactly once (a second
 # copy started meanwhile installs nothing), nothing left behind, and one log in the temporary
-# folder listing every step with exit 0.
+# folder listing every step with exit 0. No window of the program ever maps.
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_begin win64
 set_temp 'C:\deploy temp'
 
 timeout 1500 wine "$DORV_EXE" /s &
 first=$!
+# No window of the program ever maps during a silent run.
+mapped=$(mktemp)
+(while kill -0 "$first" 2>/dev/null; do
+  xdotool search --onlyvisible --name '^Dorv$' >>"$mapped" 2>/dev/null
+  sleep 0.2
+done) &
+watcher=$!
 # A second copy while the first installs: it hands over and ends without a run of its own.
 sleep 8
 timeout 120 wine "$DORV_EXE" /s
@@ -15,7 +22,10 @@ expect_eq "exit code of a second copy" 0 "$?"
 expect_eq "first copy still running when the second ended" yes "$(kill -0 "$first" 2>/dev/null && echo yes || echo no)"
 wait "$first"
 rc=$?
+wait "$watcher"
 wineserver -w
+expect_eq "windows mapped during the silent run" "" "$(sort -u "$mapped")"
+rm -f "$mapped"
 
 expect_eq "exit code" 0 "$rc"
 check_directx "$sys32" "$DORV_STANDINS/com_server_x86.dll" 32

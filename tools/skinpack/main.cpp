@@ -3,7 +3,7 @@
 
 #include <fstream>
 #include <iostream>
-#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "tools/skinpack/skin_pack.h"
@@ -13,9 +13,13 @@ int main(int argc, char** argv) {
     std::cerr << "usage: dorv-skinpack LIST PNG_FOLDER OUTPUT\n";
     return 2;
   }
+  // Read through the stream buffer: GCC 12 at -O3 warns of a null dereference inside
+  // istreambuf_iterator.
   std::ifstream list(argv[1], std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(list)), std::istreambuf_iterator<char>());
-  if (!list && !list.eof()) {
+  std::ostringstream buffer;
+  buffer << list.rdbuf();
+  const std::string text = buffer.str();
+  if (!list) {
     std::cerr << "dorv-skinpack: cannot read " << argv[1] << '\n';
     return 1;
   }

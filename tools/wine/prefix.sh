@@ -76,3 +76,18 @@ installed_products() {  # installed_products VIEW
   wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s /reg:"$1" 2>/dev/null |
     tr -d '\r' | awk '$1 == "DisplayName" { $1 = ""; $2 = ""; sub(/^  /, ""); print }' | sort
 }
+
+# Fonts as a Windows desktop has them: Tahoma from Wine's fonts package (Wine does not find it by
+# itself), and with "cjk" the CJK font the bootstrap installs standing in for the Chinese families
+# the window asks for.
+wine_fonts() {  # wine_fonts [cjk]
+  cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+  if [ "${1:-}" = cjk ]; then
+    local family
+    for family in 宋体 微软雅黑; do
+      wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$family" /t REG_SZ \
+        /d 'WenQuanYi Zen Hei' /f >/dev/null 2>&1
+    done
+  fi
+  wineserver -w
+}

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "raster/backend.h"
+#include "ui/win32/gdi_install.h"
 #include "ui/win32/gdi_text.h"
 
 namespace dorv::ui {
@@ -56,9 +57,5 @@ class TGDIBackend final : public raster::TCustomBackend {
   std::int32_t FHeight = 0;
   TGdiTextRenderer FText;
 };
-
-// Every TBitmap32 made afterwards keeps its pixels in a DIB section, and system colours come
-// from GetSysColor. The Windows program calls this once at start.
-void InstallGDIBackend();
 
 }  // namespace dorv::ui

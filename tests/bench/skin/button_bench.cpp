@@ -1,28 +1,18 @@
 // Repainting a skin button whose buffer is invalid, on the headless backend with the built-in
-// pictures: the parent's background, the state's frame (copied 1:1, or stretched with fixed
-// corners), the caption, and the copy into the form's picture. The main window's action and close
-// buttons, and a stretched action button.
+// pictures (read from their PNG files): the parent's background, the state's frame (copied 1:1, or
+// stretched with fixed corners), the caption, and the copy into the form's picture. The main
+// window's action and close buttons, and a stretched action button.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
-#include <span>
-#include <vector>
+#include <filesystem>
 
 #include "skin/skin_button.h"
-#include "skin/skin_res_dm.h"
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/headless/headless_backend.h"
 
 namespace dorv::skin::test {
 namespace {
-
-void LoadBuiltInPictures() {
-  std::ifstream file(DORV_SKIN_STREAM_FILE, std::ios::binary);
-  const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
-  LoadBuiltInImages(std::as_bytes(std::span(bytes)));
-}
 
 struct TCase {
   const wchar_t* Image;
@@ -31,13 +21,12 @@ struct TCase {
 };
 
 constexpr TCase kCases[] = {
-    {L"btn", 166, 48, L"立即安装(&I)"},
-    {L"关闭", 24, 20, L""},
-    {L"btn", 332, 96, L"立即安装(&I)"},
+    {L"btn.png", 166, 48, L"立即安装(&I)"},
+    {L"close.png", 24, 20, L""},
+    {L"btn.png", 332, 96, L"立即安装(&I)"},
 };
 
 void RepaintInvalidButton(benchmark::State& state) {
-  LoadBuiltInPictures();
   const TCase& c = kCases[state.range(0)];
   ui::TApplication app(std::make_unique<ui::THeadlessBackend>());
   app.Initialize();
@@ -49,8 +38,12 @@ void RepaintInvalidButton(benchmark::State& state) {
   button.SetCaption(c.Caption);
   button.Font().SetHeight(15);
   TPngPictures& pictures = button.Pictures();
-  pictures.SetImage(c.Image);
+  pictures.SetImage(std::filesystem::path(DORV_SKIN_PNG_DIR).append(c.Image).wstring());
   pictures.SetCount(4);
+  if (pictures.SourceImage() == nullptr) {
+    state.SkipWithError("the picture file is missing");
+    return;
+  }
   form.Show();
   form.Compose();
   for (auto _ : state) {

@@ -4,13 +4,17 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "raster/bitmap32.h"
 #include "skin/glow_text.h"
 #include "skin/skin_check_box.h"
 #include "skin/skin_label.h"
 #include "skin/skin_panel.h"
+#include "skin/skin_res_dm.h"
+#include "skin/skin_stream.h"
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/headless/headless_backend.h"
@@ -55,7 +59,19 @@ void LabelRepaint(benchmark::State& state) {
   for (auto _ : state) bench.Repaint();
 }
 
+// A 68 x 17 strip of four frames, translucent at the edges like the artwork.
+void UseCheckBoxStrip() {
+  std::vector<raster::TColor32> pixels(68 * 17);
+  for (std::size_t i = 0; i < pixels.size(); ++i)
+    pixels[i] = (i % 17 == 0 || i % 17 == 16) ? 0x80FFFFFFu
+                                              : 0xFFFFFFFFu - static_cast<raster::TColor32>(i);
+  const TSkinStreamImage strip{
+      L"MlSkinCheckBox", {}, raster::TDrawMode::dmBlend, "TNearestResampler", 68, 17, pixels};
+  LoadBuiltInImages(WriteSkinStream(std::span(&strip, 1)));
+}
+
 void CheckBoxRepaint(benchmark::State& state) {
+  UseCheckBoxStrip();
   TBench<TMlSkinCheckBox> bench(115, 86, 182, 17);
   bench.Control.Light().SetActive(state.range(0) != 0);
   bench.Control.SetChecked(true);

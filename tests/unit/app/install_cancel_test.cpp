@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "app/install_sequence.h"
-#include "app/silent_run_view.h"
 #include "platform/registry_access.h"
 #include "tests/fakes/step_gate.h"
 #include "tests/unit/app/install_fixture.h"
@@ -50,7 +49,8 @@ struct TCancelFixture : TInstallFixture {
   test::TStepGate Gate;
   ui::TApplication App{std::make_unique<ui::THeadlessBackend>()};
   TApplicationUi AppUi{App};
-  TSilentRunView SilentView{[this] { App.Terminate(); }};
+  test::TLog ViewLog;
+  test::TRecordingView View{ViewLog};
   std::thread Worker;
   TInstallHost ThreadedHost = Host;
   std::unique_ptr<TInstallSequence> Threaded;
@@ -59,6 +59,7 @@ struct TCancelFixture : TInstallFixture {
 
   explicit TCancelFixture(std::wstring held) : Held(std::move(held)) {
     App.Initialize();
+    View.OnEnd = [this] { App.Terminate(); };
     AddPayloadFiles();
     const auto hklm = TRegistryRoot::LocalMachine;
     Registry.SetDword(hklm, kSetup, L"OOBEInProgress", 1);
@@ -77,7 +78,7 @@ struct TCancelFixture : TInstallFixture {
     ThreadedHost.StartThread = [this](std::function<void()> body) {
       Worker = std::thread(std::move(body));
     };
-    Threaded = std::make_unique<TInstallSequence>(State, ThreadedHost, SilentView, AppUi);
+    Threaded = std::make_unique<TInstallSequence>(State, ThreadedHost, View, AppUi);
   }
 
   // What the program entry does from the start of the run to its end.
@@ -123,7 +124,7 @@ TEST(InstallCancel, RunningStepFinishesNothingFurtherStartsCleanUpAndExit1602) {
   ASSERT_EQ(after.size(), 2u);
   EXPECT_EQ(after[1], kSelfDeletion);
   EXPECT_EQ(f.Processes.Commands.back().Wait, 0);
-  EXPECT_EQ(f.SilentView.Status(), L"Installing Microsoft Visual C++ 2012 [x86]");
+  EXPECT_EQ(f.View.Statuses.back(), L"Installing Microsoft Visual C++ 2012 [x86]");
   EXPECT_EQ(f.Setup(L"OOBEInProgress"), 1) << "lifted setup state restored";
   EXPECT_EQ(f.Setup(L"SystemSetupInProgress"), 1);
   EXPECT_FALSE(f.Files.Exists(L"C:\\Windows\\dorvzip.dll"));
@@ -219,6 +220,46 @@ TEST(InstallCancel, CancelDuringUnpackingStopsTheEngine) {
   EXPECT_TRUE(f.Processes.Commands.empty());
   EXPECT_EQ(f.Sequence.ExitCode(), 1602);
   EXPECT_FALSE(f.Sequence.Summary().EndedOnError);
+}
+
+// Once the UI loop has ended, nothing reaches the view, reads give false or 0 without waiting,
+// and the worker is told to stop, whichever kind of call found the loop gone.
+TEST(UiRunView, CallsAfterTheLoopEndedFailAndTellTheWorkerToStop) {
+  class TEndedUi final : public IUiThread {
+   public:
+    bool RefuseQueue = false;
+    bool RefuseSynchronize = false;
+    bool Queue(std::function<void()> work) override {
+      if (RefuseQueue) return false;
+      work();
+      return true;
+    }
+    bool Synchronize(const std::function<void()>& work) override {
+      if (RefuseSynchronize) return false;
+      work();
+      return true;
+    }
+  };
+  for (const bool queueRefused : {false, true}) {
+    test::TLog log;
+    test::TRecordingView view(log);
+    TEndedUi ui;
+    TUiRunView worker(view, ui);
+    view.Progress.SetValue(5);
+    EXPECT_TRUE(worker.IsSelected(0));
+    EXPECT_FALSE(worker.UiGone());
+    ui.RefuseQueue = queueRefused;
+    ui.RefuseSynchronize = !queueRefused;
+    if (queueRefused) {
+      worker.ShowStatus(L"dropped");
+      EXPECT_TRUE(view.Statuses.empty());
+    } else {
+      EXPECT_FALSE(worker.IsSelected(0));
+      EXPECT_EQ(worker.ProgressValue(), 0);
+      EXPECT_EQ(worker.ProgressMaximum(), 0);
+    }
+    EXPECT_TRUE(worker.UiGone()) << (queueRefused ? "queue" : "synchronize") << " refused";
+  }
 }
 
 TEST(InstallCancel, NoRunNoCancelExitZero) {

@@ -1,6 +1,7 @@
 #pragma once
 // A whole install host made of fakes, and a run view that records what it is asked to do.
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,9 @@ class TRecordingView final : public RunView {
   bool FinishedPage = false;
   bool Ended = false;
   std::optional<TRunSummary> Summary;
+  // What ends the program where a real loop runs: the finished page without a finish button, or
+  // the end itself.
+  std::function<void()> OnEnd;
 
   bool IsSelected(std::size_t row) override { return Selected.at(row); }
   void ShowValidation(const std::wstring& text) override {
@@ -67,10 +71,12 @@ class TRecordingView final : public RunView {
   void ShowFinishedPage() override {
     FinishedPage = true;
     FLog.push_back(L"finished page");
+    if (OnEnd) OnEnd();
   }
   void EndProgram() override {
     Ended = true;
     FLog.push_back(L"end program");
+    if (OnEnd) OnEnd();
   }
 
  private:

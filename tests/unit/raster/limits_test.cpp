@@ -19,7 +19,9 @@
 namespace dorv::raster {
 namespace {
 
+#if defined(DORV_HAS_INT128)
 using testing::CutDestination;
+#endif
 
 constexpr std::int32_t kExtremes[] = {INT_MIN, INT_MIN + 1, -1, 0, 2, 4, INT_MAX - 1, INT_MAX};
 // Destination: 6 x 5 with the clip one pixel inside on every side but the bottom.
@@ -193,6 +195,7 @@ TEST(RasterLimits, SameSizeTransfersAtEveryExtremeCoordinate) {
   }
 }
 
+#if defined(DORV_HAS_INT128)
 void CheckStretch(const TRect& dstRect, const TRect& srcRect) {
   SCOPED_TRACE(::testing::Message()
                << "into " << dstRect.Left << ", " << dstRect.Top << ", " << dstRect.Right << ", "
@@ -237,6 +240,50 @@ TEST(RasterLimits, ScaledTransfersAtEveryExtremeCoordinate) {
   FOR_EACH_EXTREME(a) FOR_EACH_EXTREME(b) FOR_EACH_EXTREME(c) FOR_EACH_EXTREME(d) {
     for (const TRect& src : someSources) CheckStretch({a, b, c, d}, src);
     for (const TRect& dst : someDestinations) CheckStretch(dst, {a, b, c, d});
+  }
+}
+
+#endif
+
+TEST(RasterLimits, DeviceCopiesAtEveryExtremeCoordinate) {
+  // Copies between memory surfaces through their handles: not clipped by ClipRect, only by the
+  // target surface.
+  const TSource src(3, 2);
+  const auto inBitmap = [](std::int64_t x, std::int64_t y) {
+    return x >= 0 && x < kWidth && y >= 0 && y < kHeight;
+  };
+  FOR_EACH_EXTREME(x0) FOR_EACH_EXTREME(y0) {
+    TTarget dst;
+    src.DrawTo(dst.Handle(), x0, y0);
+    ASSERT_TRUE(Matches(dst,
+                        [&](std::int32_t x, std::int32_t y) {
+                          const std::int64_t sx = std::int64_t{x} - x0, sy = std::int64_t{y} - y0;
+                          return inBitmap(x, y) && sx >= 0 && sx < 3 && sy >= 0 && sy < 2
+                                     ? SourcePixel(static_cast<std::int32_t>(sx),
+                                                   static_cast<std::int32_t>(sy))
+                                     : Background(x, y);
+                        }))
+        << x0 << ", " << y0;
+  }
+  // Scaled: whatever the rectangles, only source pixels land, and only inside the destination
+  // rectangle.
+  FOR_EACH_EXTREME(a) FOR_EACH_EXTREME(b) FOR_EACH_EXTREME(c) FOR_EACH_EXTREME(d) {
+    for (const TRect& srcRect : {TRect{0, 0, 3, 2}, TRect{a, b, c, d}}) {
+      const TRect dstRect = srcRect == TRect{a, b, c, d} ? TRect{0, 0, 6, 5} : TRect{a, b, c, d};
+      TTarget dst;
+      src.DrawTo(dst.Handle(), dstRect, srcRect);
+      for (std::int32_t y = 0; y < kHeight; ++y) {
+        for (std::int32_t x = 0; x < kWidth; ++x) {
+          const TColor32 p = dst.Pixel(x, y);
+          if (p == Background(x, y)) continue;
+          ASSERT_TRUE(x >= dstRect.Left && x < dstRect.Right && y >= dstRect.Top &&
+                      y < dstRect.Bottom);
+          const auto sx = static_cast<std::int32_t>((p >> 16) & 0xFF) - 1;
+          const auto sy = static_cast<std::int32_t>((p >> 8) & 0xFF) - 1;
+          ASSERT_EQ(p, SourcePixel(sx, sy));
+        }
+      }
+    }
   }
 }
 
@@ -362,6 +409,7 @@ TEST(RasterLimits, RectangleArithmeticSaturates) {
             TRect{});
 }
 
+#if defined(DORV_HAS_INT128)
 TEST(RasterLimits, MulDivIsExactBeyondSixtyFourBits) {
   const std::uint64_t values[] = {0,
                                   1,
@@ -386,6 +434,8 @@ TEST(RasterLimits, MulDivIsExactBeyondSixtyFourBits) {
     }
   }
 }
+
+#endif
 
 }  // namespace
 }  // namespace dorv::raster

@@ -6,6 +6,10 @@
 
 #include "raster/geometry.h"
 
+// 128-bit integers are a feature of 64-bit targets only.
+#if defined(__SIZEOF_INT128__)
+#define DORV_HAS_INT128 1
+
 namespace dorv::raster::testing {
 
 // DstRect and SrcRect are not empty, and SrcRect meets the Width x Height source.
@@ -25,3 +29,5 @@ inline TRect CutDestination(const TRect& dst, const TRect& src, std::int32_t wid
 }
 
 }  // namespace dorv::raster::testing
+
+#endif

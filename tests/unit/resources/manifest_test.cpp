@@ -5,16 +5,18 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+
 #include <string>
 #include <vector>
+#include "tests/support/read_file.h"
 
 namespace dorv {
 namespace {
 
 std::string ReadFile(const std::string& name) {
-  std::ifstream file(std::string(DORV_RESOURCES_DIR) + "/" + name, std::ios::binary);
-  EXPECT_TRUE(file) << name;
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::string text = test::ReadWholeFile(std::string(DORV_RESOURCES_DIR) + "/" + name);
+  EXPECT_FALSE(text.empty()) << name;
+  return text;
 }
 
 std::vector<std::string> Matches(const std::string& text, const std::string& pattern) {

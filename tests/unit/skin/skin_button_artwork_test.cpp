@@ -12,6 +12,7 @@
 
 #include "skin/skin_res_dm.h"
 #include "skin_button_test_support.h"
+#include "tests/support/read_file.h"
 #include "tests/unit/raster/png_writer.h"
 #include "window/form_layout.h"
 
@@ -47,8 +48,7 @@ void SaveScreenshot(const raster::TBitmap32& picture, const raster::TRect& area,
 class MainWindowButtons : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::ifstream file(DORV_SKIN_STREAM_FILE, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+    const std::string bytes = dorv::test::ReadWholeFile(DORV_SKIN_STREAM_FILE);
     ASSERT_FALSE(bytes.empty());
     LoadBuiltInImages(std::as_bytes(std::span(bytes)));
   }

@@ -3,6 +3,7 @@
 // the dropdown menu do.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -314,6 +315,26 @@ TEST_F(SkinButton, DefaultAnswersEnterWhileANonButtonHasTheFocus) {
   EXPECT_EQ(W.Clicks, 1) << "a disabled default button";
 }
 
+TEST_F(SkinButton, ADefaultButtonLosesItsHotLookWhenAnotherButtonTakesTheFocus) {
+  TMlSkinButton second;
+  second.SetParent(&W.Form);
+  second.SetBounds(40, 10, 24, 20);
+  W.Button.SetDefault(true);
+  MoveTo(5, 5);
+  EXPECT_EQ(Shows(), Face(1));
+  W.Form.FocusControl(&second);
+  EXPECT_EQ(Shows(), Face(0)) << "the focused button is now Enter's target";
+  EXPECT_FALSE(W.Button.Active());
+  MoveTo(100, 50);
+  MoveTo(5, 5);
+  EXPECT_EQ(Shows(), Face(1)) << "hot again once the pointer comes back";
+  W.Button.SetDefault(false);
+  W.Form.FocusControl(&second);
+  W.Form.FocusControl(nullptr);
+  EXPECT_FALSE(W.Button.Active());
+  EXPECT_EQ(Shows(), Face(1)) << "only a default button gives up its hot look";
+}
+
 TEST_F(SkinButton, EscapeClicksTheCancelButtonWithoutModifiers) {
   W.Window().KeyDown(ui::kVkEscape);
   EXPECT_EQ(W.Clicks, 0);
@@ -583,6 +604,34 @@ TEST_F(SkinButton, PictureUnchangedByRepaintsWithNothingChanged) {
   for (std::int32_t y = 0; y < first.Height(); ++y)
     for (std::int32_t x = 0; x < first.Width(); ++x)
       ASSERT_EQ(W.Screen().Pixel(x, y), first.Pixel(x, y)) << x << "," << y;
+}
+
+TEST_F(SkinButton, ExtremeOffsetsNeverOverflow) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  W.Button.SetCaption(L"OK");
+  W.Button.Layers().SetImage(L"faces");
+  W.Button.Layers().SetCount(4);
+  W.Button.Layers().SetActive(true);
+  W.Button.SetLayerMode(true);
+  TPopupMenu menu;
+  W.Button.SetDropdownMenu(&menu);
+  W.Button.OnClick = nullptr;
+  for (const std::int32_t extreme : {kMax, kMin}) {
+    SCOPED_TRACE(extreme);
+    W.Button.SetPressedOffset(extreme);
+    W.Button.LayersOffset().SetX(extreme);
+    W.Button.LayersOffset().SetY(extreme);
+    W.Button.DropdownMenuOffset().SetX(extreme);
+    W.Button.DropdownMenuOffset().SetY(extreme);
+    MoveTo(5, 5);
+    Press(5, 5);
+    EXPECT_EQ(W.At(W.Button, 0, 0), Face(1)) << "caption and layer far away: the face alone";
+    Release(5, 5);
+  }
+  ASSERT_EQ(RecordedPopupRequests().size(), 2u);
+  EXPECT_EQ(RecordedPopupRequests()[0].ScreenPoint.X, kMax) << "held at the edge";
+  EXPECT_EQ(RecordedPopupRequests()[1].ScreenPoint.Y, kMin + 30);
 }
 
 TEST_F(SkinButton, BadValuesNeverCrashOrDrawOutside) {

@@ -55,9 +55,7 @@ void ClearCalls(raster::TBitmap32& Buffer) {
   dynamic_cast<raster::TMemoryBackend&>(Buffer.Backend()).Recorder().ClearCalls();
 }
 
-void SaveScreenshot(const raster::TBitmap32& Picture, const std::string& Name) {
-  const char* folder = std::getenv("DORV_SCREENSHOT_DIR");
-  if (folder == nullptr) return;
+void WritePng(const raster::TBitmap32& Picture, const std::string& Path) {
   raster::testing::TPngPicture png;
   png.Width = static_cast<std::uint32_t>(Picture.Width());
   png.Height = static_cast<std::uint32_t>(Picture.Height());
@@ -70,9 +68,14 @@ void SaveScreenshot(const raster::TBitmap32& Picture, const std::string& Name) {
     }
   }
   const auto bytes = raster::testing::EncodePng(png);
-  std::ofstream(std::string(folder) + "/" + Name, std::ios::binary)
+  std::ofstream(Path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
+}
+
+void SaveScreenshot(const raster::TBitmap32& Picture, const std::string& Name) {
+  const char* folder = std::getenv("DORV_SCREENSHOT_DIR");
+  if (folder != nullptr) WritePng(Picture, std::string(folder) + "/" + Name);
 }
 
 void TSkinForm::SetUp() {

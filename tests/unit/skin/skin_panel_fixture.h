@@ -35,6 +35,8 @@ std::unique_ptr<TMlSkinImage> StripOf(std::int32_t Width, std::int32_t Height,
 std::vector<raster::TTextCall> DrawCalls(const raster::TBitmap32& Buffer);
 // Clears what the buffer recorded.
 void ClearCalls(raster::TBitmap32& Buffer);
+// The picture's colours (no alpha) as a PNG file.
+void WritePng(const raster::TBitmap32& Picture, const std::string& Path);
 // With DORV_SCREENSHOT_DIR set, the picture is written there as a PNG file of that name.
 void SaveScreenshot(const raster::TBitmap32& Picture, const std::string& Name);
 

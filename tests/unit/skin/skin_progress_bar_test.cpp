@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "raster/memory_backend.h"
+#include "skin/glow_text.h"
 #include "skin/skin_progress_bar.h"
 #include "skin_picture_set.h"
 #include "skin_test_support.h"
@@ -238,6 +239,8 @@ TEST_F(ProgressBar, NarrowBarsAndMissingPicturesDrawOnlyTheBackground) {
     return true;
   };
   bar.Caption().SetText(L"50%");
+  // The glow tints every pixel of the caption's rectangle, here the whole bar.
+  bar.Caption().Light().SetActive(false);
   bar.SetWidth(29);
   EXPECT_TRUE(allGround());
   bar.Caption().SetVisible(false);
@@ -269,6 +272,25 @@ TEST_F(ProgressBar, CaptionIsCentredInTheShiftedRectangle) {
   EXPECT_FALSE(bar.BufferValid()) << "a caption change repaints";
   Paint();
   EXPECT_EQ(recorder.Calls().size(), 1u);
+}
+
+TEST_F(ProgressBar, CaptionGlowLiesUnderTheText) {
+  bar.Caption().SetText(L"42%");
+  bar.Caption().Light().SetBlurRadius(2);
+  bar.Caption().SetVisible(false);
+  raster::TBitmap32 expected;
+  expected.Assign(&Paint());
+  const TRect all{0, 0, 522, 17};
+  expected.SetFont(bar.Caption().Font().Spec());
+  DrawGlowText(expected, all, L"42%", 0x25, 0xFFFFFE, 2);
+  expected.Textout(all, 0x25, L"42%");
+  bar.Caption().SetVisible(true);
+  EXPECT_EQ(testing::PixelsOf(Paint()), testing::PixelsOf(expected));
+  // The glow's own changes show at the next repaint; without it the text alone.
+  bar.Caption().Light().SetActive(false);
+  EXPECT_TRUE(bar.BufferValid());
+  bar.Invalidate();
+  EXPECT_NE(testing::PixelsOf(Paint()), testing::PixelsOf(expected));
 }
 
 TEST_F(ProgressBar, ThumbRightEdgeSitsAtTheFillsEndAndStaysInside) {

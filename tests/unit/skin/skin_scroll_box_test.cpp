@@ -71,6 +71,8 @@ TEST_F(ScrollBox, DefaultsOfANewBox) {
   EXPECT_EQ(fresh.Height(), 150);
   EXPECT_FALSE(fresh.CanFocused());
   EXPECT_FALSE(fresh.TabStop);
+  EXPECT_EQ(fresh.BorderSides(), 0);
+  EXPECT_EQ(fresh.Alpha(), 0);
   EXPECT_EQ(fresh.VScrollBar(), nullptr);
   EXPECT_EQ(fresh.HScrollBar(), nullptr);
 }

@@ -7,6 +7,7 @@
 
 #include "skin/png_file.h"
 #include "skin/skin_res_dm.h"
+#include "tests/support/read_file.h"
 #include "tests/unit/skin/skin_test_support.h"
 #include "tools/skinpack/skin_list.h"
 
@@ -14,8 +15,7 @@ namespace dorv::skinpack {
 namespace {
 
 std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  return test::ReadWholeFile(path);
 }
 
 TEST(BuiltInSkinStream, HoldsEveryListedPictureAsItsFileLoads) {

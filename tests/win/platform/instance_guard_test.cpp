@@ -93,5 +93,39 @@ TEST(InstanceGuard, LaterCopyWithoutAnswerEndsAfterTheTimeOut) {
   EXPECT_GE(waited, win32::kInstanceAnswerTimeout) << "it waited for an answer first";
 }
 
+LRESULT CALLBACK PlainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// In this process: the first copy's guard replaces the application window's procedure and holds
+// the mutex; releasing it puts the procedure back and closes the handle, after which the mutex
+// (whose only handle it was) no longer exists.
+TEST(InstanceGuard, ReleasePutsTheProcedureBackAndClosesTheMutex) {
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = &PlainProc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = L"DorvInstanceReleaseTest";
+  ASSERT_NE(RegisterClassW(&windowClass), 0);
+  HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"", WS_POPUP, 0, 0, 1, 1, nullptr,
+                                nullptr, windowClass.hInstance, nullptr);
+  ASSERT_NE(window, nullptr);
+  const auto procedure = [&] { return GetWindowLongPtrW(window, GWLP_WNDPROC); };
+  const LONG_PTR plain = procedure();
+
+  ASSERT_TRUE(win32::CheckInstance(window, [] {}));
+  EXPECT_NE(procedure(), plain);
+  HANDLE seen = OpenMutexW(SYNCHRONIZE, FALSE, win32::kInstanceName);
+  EXPECT_NE(seen, nullptr) << "the guard holds the mutex";
+  if (seen != nullptr) CloseHandle(seen);
+
+  win32::ReleaseInstance();
+  EXPECT_EQ(procedure(), plain);
+  HANDLE after = OpenMutexW(SYNCHRONIZE, FALSE, win32::kInstanceName);
+  EXPECT_EQ(after, nullptr) << "the guard's handle was closed";
+  if (after != nullptr) CloseHandle(after);
+  DestroyWindow(window);
+  UnregisterClassW(windowClass.lpszClassName, windowClass.hInstance);
+}
+
 }  // namespace
 }  // namespace dorv

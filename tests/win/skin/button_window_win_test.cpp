@@ -1,8 +1,9 @@
 // The main window's buttons in a real window under Wine with a display: the form on the Win32
 // backend with GDI bitmaps, the buttons on the built-in pictures in each state (the pointer moved
 // for real for the hot one), captured from the window. The capture must show exactly what the
-// form composed, and each face without a caption exactly its frame over the window's colour. The
-// capture is kept as button_window_wine.png in the test's working folder.
+// form composed, and each face without a caption exactly its frame over the window's colour; real
+// clicks click once, a double click too. The capture is kept as button_window_wine.png in the
+// test's working folder.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -157,6 +158,29 @@ TEST(ButtonWindowWin, CaptureShowsTheComposedButtons) {
                   BlendRowPixel(frame->Pixel(x, y), raster::Color32(kTeal)) & 0xFFFFFFu)
             << f.Button << " at " << x << "," << y;
   }
+  // Real clicks through the platform's input: one click, and a fast double click also one.
+  int clicks = 0;
+  buttons[3]->OnClick = [&](ui::TControl&) { ++clicks; };
+  SetCursorPos(40 + 295, 40 + 144);
+  Pump(200);
+  const auto press = [](DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof(input));
+  };
+  press(MOUSEEVENTF_LEFTDOWN);
+  press(MOUSEEVENTF_LEFTUP);
+  Pump(300);
+  EXPECT_EQ(clicks, 1);
+  press(MOUSEEVENTF_LEFTDOWN);
+  press(MOUSEEVENTF_LEFTUP);
+  press(MOUSEEVENTF_LEFTDOWN);
+  press(MOUSEEVENTF_LEFTUP);
+  Pump(300);
+  EXPECT_EQ(clicks, 2) << "the second press of a double click does not click";
+  EXPECT_TRUE(buttons[3]->Focused());
+
   // The pressed face's corner, away from its caption: the pressed frame.
   const auto pressed = buttons[2]->Pictures().ExtractFrame(2);
   EXPECT_EQ(shown[static_cast<std::size_t>((210 + 3) * kWidth + 212 + 20)],
