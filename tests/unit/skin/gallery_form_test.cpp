@@ -3,8 +3,6 @@
 // composed picture is written there as gallery.png.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <span>
 #include <vector>
 
@@ -13,7 +11,9 @@
 #include "skin/skin_res_manager.h"
 #include "skin_button_test_support.h"
 #include "skin_panel_fixture.h"
+#include "tests/support/read_file.h"
 #include "tests/support/ui/gallery_form.h"
+#include "tests/unit/raster/png_writer.h"
 #include "ui_session.h"
 
 namespace dorv::skin::test {
@@ -32,8 +32,7 @@ bool Inside(const TRect& R, std::int32_t X, std::int32_t Y) {
 class GalleryForm : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::ifstream file(DORV_SKIN_STREAM_FILE, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+    const std::string bytes = dorv::test::ReadWholeFile(DORV_SKIN_STREAM_FILE);
     ASSERT_FALSE(bytes.empty());
     LoadBuiltInImages(std::as_bytes(std::span(bytes)));
   }
@@ -185,7 +184,7 @@ TEST_F(GalleryForm, ProgressFillsEndWhereTheirWidthsSay) {
   Plain.Bars[1].SetValue(0);
   EXPECT_EQ(gallery(108, 240), columns(108, 240));
   EXPECT_NE(gallery(107, 108), columns(107, 108)) << "column 107 is the fill's last";
-  testing::SaveScreenshot(Screen(Gallery), "gallery.png");
+  raster::testing::SaveScreenshot(Screen(Gallery), "gallery.png");
 }
 
 }  // namespace

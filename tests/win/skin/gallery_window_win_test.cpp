@@ -7,15 +7,14 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "skin/skin_res_dm.h"
+#include "tests/support/read_file.h"
 #include "tests/support/ui/gallery_form.h"
-#include "tests/win/skin/window_capture.h"
+#include "tests/win/support/window_capture.h"
 #include "ui/win32/gdi_backend.h"
 #include "ui/win32/win32_backend.h"
 #include "ui/win32/win32_window.h"
@@ -36,8 +35,7 @@ bool InAny(const std::vector<TRect>& Areas, std::int32_t X, std::int32_t Y) {
 // The built-in pictures, kept in bitmaps of the backend installed at the time: the platform block
 // copies of the stretched pictures need the platform's bitmaps on the Win32 form.
 void LoadSkin() {
-  std::ifstream file(DORV_TEST_SKIN_STREAM, std::ios::binary);
-  const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+  const std::string bytes = dorv::test::ReadWholeFile(DORV_TEST_SKIN_STREAM);
   ASSERT_FALSE(bytes.empty());
   LoadBuiltInImages(std::as_bytes(std::span(bytes)));
 }
@@ -80,21 +78,20 @@ TEST(GalleryWindowWin, CaptureMatchesTheHeadlessGalleryOutsideText) {
   gallery.Form.Show();
   HWND window = static_cast<HWND>(static_cast<ui::TWin32Window&>(gallery.Form.Native()).Handle());
   ASSERT_NE(window, nullptr);
-  PumpFor(300);
+  dorv::test::Pump(300);
   POINT hot{gallery.HotSpot().X, gallery.HotSpot().Y};
   ClientToScreen(window, &hot);
   SetCursorPos(hot.x, hot.y);
-  PumpFor(500);
+  dorv::test::Pump(500);
   EXPECT_TRUE(gallery.Close.IsHot()) << "the real pointer made the close button hot";
   gallery.ShowStates();
-  PumpFor(500);
+  dorv::test::Pump(500);
   EXPECT_TRUE(gallery.Vertical[4].Focused());
   EXPECT_TRUE(gallery.Buttons[1].IsHot());
 
-  const TWindowPixels shown = ReadWindow(window);
-  SavePng(shown, "gallery_wine.png");
-  ASSERT_EQ(shown.Width, 600);
-  ASSERT_EQ(shown.Height, 300);
+  const std::vector<TColor32> shown = dorv::test::CaptureWindow(window);
+  ASSERT_EQ(shown.size(), 600u * 300u);
+  dorv::test::WriteCapturePng(shown, 600, 300, "gallery_wine.png");
 
   // Text may lie where either platform puts it.
   std::vector<TRect> text = headless.TextAreas;
@@ -102,7 +99,8 @@ TEST(GalleryWindowWin, CaptureMatchesTheHeadlessGalleryOutsideText) {
   std::int32_t masked = 0, differing = 0, textDiffering = 0;
   for (std::int32_t y = 0; y < 300; ++y) {
     for (std::int32_t x = 0; x < 600; ++x) {
-      const bool same = shown.At(x, y) == headless.Pixels[static_cast<std::size_t>(y * 600 + x)];
+      const auto at = static_cast<std::size_t>(y * 600 + x);
+      const bool same = shown[at] == headless.Pixels[at];
       if (InAny(text, x, y)) {
         ++masked;
         textDiffering += same ? 0 : 1;
