@@ -163,7 +163,11 @@ std::intptr_t TWin32Window::Message(unsigned Msg, std::uintptr_t WParam, std::in
       HDC dc = BeginPaint(window, &paint);
       const raster::TBitmap32& picture = FClient.ComposedPicture();
       const RECT& r = paint.rcPaint;
-      if (picture.Handle() != nullptr) {
+      // A picture on a DIB section copies from its device context; one in plain memory (no GDI
+      // backend installed) from its pixels: its handle is no device context.
+      const bool onGdi = picture.Handle() != nullptr &&
+                         GetObjectType(static_cast<HGDIOBJ>(picture.Handle())) == OBJ_MEMDC;
+      if (!picture.Empty() && onGdi) {
         BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top,
                static_cast<HDC>(picture.Handle()), r.left, r.top, SRCCOPY);
       } else if (!picture.Empty()) {

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "raster/backend.h"
 #include "raster/color32.h"
 #include "tests/support/ui/demo_form.h"
 #include "tests/win/support/window_capture.h"
@@ -73,6 +74,20 @@ TEST_F(UiDisplay, ScreenShowsTheComposedPicture) {
   // Not a blank picture compared with a blank screen: the background and the button frame.
   EXPECT_EQ(screen[3 * 600 + 300], skin::test::DemoBackgroundPixel(300, 3) & 0xFFFFFF);
   EXPECT_EQ(screen[210 * 600 + 212], 0xFFFFFFu);
+}
+
+TEST_F(UiDisplay, PicturesInPlainMemoryShowToo) {
+  raster::SetBackendFactory(nullptr);
+  {
+    TDemoForm demo(App);
+    demo.Form.Show();
+    HWND window = Handle(demo.Form);
+    ASSERT_TRUE(dorv::test::PumpUntil([&] { return IsWindowVisible(window) != FALSE; }));
+    dorv::test::Pump(300);
+    EXPECT_EQ(dorv::test::DifferingPixels(dorv::test::CaptureWindow(window), demo.Form.Picture()),
+              0);
+  }
+  InstallGDIBackend();
 }
 
 TEST_F(UiDisplay, ClicksReachTheControlUnderThePointer) {
