@@ -1,20 +1,12 @@
 #include "skin/progress_metrics.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "skin/extended_arithmetic.h"
 
 namespace dorv::skin {
 
 namespace {
-
-constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
-constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
-
-std::int32_t Saturate32(std::int64_t V) {
-  return static_cast<std::int32_t>(std::clamp(V, kInt32Min, kInt32Max));
-}
 
 // |Value - Min| < 2^32, |D| >= 1 and |BarWidth| <= 2^31, so the product stays below 2^63.
 std::int64_t ScaledTrunc(std::int32_t MinValue, std::int32_t MaxValue, std::int32_t Value,
@@ -81,7 +73,7 @@ TRect ProgressThumbRect(std::int64_t ThumbX, std::int32_t Offset, std::int32_t B
       left = std::int64_t{BarWidth} - ThumbWidth;
     }
   }
-  return TRect{Saturate32(left), Saturate32(top), Saturate32(right), Saturate32(top + ThumbHeight)};
+  return TRect{raster::SaturateToInt32(left), raster::SaturateToInt32(top), raster::SaturateToInt32(right), raster::SaturateToInt32(top + ThumbHeight)};
 }
 
 std::int32_t ProgressValueAt(std::int32_t X, const TRect& TrackRct, std::int32_t ThumbCenterOffsetX,

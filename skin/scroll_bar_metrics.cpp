@@ -1,19 +1,11 @@
 #include "skin/scroll_bar_metrics.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "skin/extended_arithmetic.h"
 
 namespace dorv::skin {
 namespace {
-
-constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
-constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
-
-std::int32_t Saturate32(std::int64_t V) {
-  return static_cast<std::int32_t>(std::clamp(V, kInt32Min, kInt32Max));
-}
 
 // Numerator / Denominator (Denominator > 0, both within 2^62) rounded to nearest, ties to even.
 std::int64_t RoundQuotient(std::int64_t Numerator, std::int64_t Denominator) {
@@ -47,7 +39,7 @@ std::int32_t ScrollLimitPosition(std::int64_t V, std::int32_t Min, std::int32_t 
   const std::int64_t upper = PageSize != 0 ? std::int64_t{Max} - PageSize + 1 : Max;
   if (V < Min) V = Min;
   if (V > upper) V = upper;
-  return Saturate32(V);
+  return raster::SaturateToInt32(V);
 }
 
 std::int32_t ScrollPositionForMax(std::int32_t NewMax, std::int32_t Min, std::int32_t PageSize,
@@ -55,7 +47,7 @@ std::int32_t ScrollPositionForMax(std::int32_t NewMax, std::int32_t Min, std::in
   if (PageSize == 0) return std::min(Position, NewMax);
   const std::int64_t room = std::int64_t{NewMax} - Min;
   if (room >= std::int64_t{PageSize} + Position) return Position;
-  return Saturate32(std::max<std::int64_t>(room - PageSize + 1, Min));
+  return raster::SaturateToInt32(std::max<std::int64_t>(room - PageSize + 1, Min));
 }
 
 bool ScrollPageSizeFits(std::int32_t V, std::int32_t Min, std::int32_t Max, std::int32_t Position) {
@@ -81,7 +73,7 @@ std::int32_t ScrollThumbLength(std::int32_t TrackLength, const TScrollRange& Ran
   const std::int64_t count = std::int64_t{Range.Max} - Range.Min + 1;
   const std::int64_t length =
       count > 0 ? RoundQuotient(std::int64_t{TrackLength} * Range.PageSize, count) : TrackLength;
-  return Saturate32(std::max<std::int64_t>(length, kScrollMinThumb));
+  return raster::SaturateToInt32(std::max<std::int64_t>(length, kScrollMinThumb));
 }
 
 double ScrollThumbFraction(TScrollBarKind Kind, const TScrollRange& Range) {
@@ -101,15 +93,15 @@ void ScrollThumbLayout(TScrollBarKind Kind, const TScrollRange& Range, TScrollBa
   const bool vertical = Kind == TScrollBarKind::sbVertical;
   const std::int32_t start = vertical ? Layout.Track.Top : Layout.Track.Left;
   const std::int32_t end = vertical ? Layout.Track.Bottom : Layout.Track.Right;
-  Layout.ThumbLength = ScrollThumbLength(Saturate32(std::int64_t{end} - start), Range);
+  Layout.ThumbLength = ScrollThumbLength(raster::SaturateToInt32(std::int64_t{end} - start), Range);
   const std::int32_t half = Layout.ThumbLength / 2;
-  Layout.Offset1 = Saturate32(std::int64_t{start} + half);
-  Layout.Offset2 = Saturate32(std::int64_t{end} - half);
-  Layout.BOffset = Saturate32(
+  Layout.Offset1 = raster::SaturateToInt32(std::int64_t{start} + half);
+  Layout.Offset2 = raster::SaturateToInt32(std::int64_t{end} - half);
+  Layout.BOffset = raster::SaturateToInt32(
       RoundScaled(std::int64_t{Layout.Offset2} - Layout.Offset1, ScrollThumbFraction(Kind, Range)));
   const std::int64_t centre = std::int64_t{Layout.Offset1} + Layout.BOffset;
-  const std::int32_t from = Saturate32(centre - half);
-  const std::int32_t to = Saturate32(centre + half);
+  const std::int32_t from = raster::SaturateToInt32(centre - half);
+  const std::int32_t to = raster::SaturateToInt32(centre + half);
   Layout.Parts[0] = vertical ? TRect{Layout.Track.Left, from, Layout.Track.Right, to}
                              : TRect{from, Layout.Track.Top, to, Layout.Track.Bottom};
 }
@@ -122,7 +114,7 @@ std::int32_t ScrollDragPosition(std::int32_t Moved, std::int32_t OldBOffset, std
   const std::int64_t values = Range.PageSize != 0
                                   ? std::int64_t{Range.Max} - Range.Min - Range.PageSize + 1
                                   : std::int64_t{Range.Max} - Range.Min;
-  return Saturate32(RoundScaled(values, r) + Range.Min);
+  return raster::SaturateToInt32(RoundScaled(values, r) + Range.Min);
 }
 
 }  // namespace dorv::skin

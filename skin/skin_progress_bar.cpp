@@ -15,34 +15,27 @@ using raster::TRect;
 constexpr std::uint32_t kFirstRepeat = 200;
 constexpr std::uint32_t kNextRepeat = 100;
 
-constexpr std::uint16_t kVkPrior = 0x21;
-constexpr std::uint16_t kVkNext = 0x22;
-constexpr std::uint16_t kVkEnd = 0x23;
-constexpr std::uint16_t kVkHome = 0x24;
-constexpr std::uint16_t kVkAdd = 0x6B;
-constexpr std::uint16_t kVkSubtract = 0x6D;
-
 TProgressKey KeyOf(std::uint16_t Key) {
   switch (Key) {
-    case kVkEnd:
+    case ui::kVkEnd:
       return TProgressKey::kEnd;
-    case kVkHome:
+    case ui::kVkHome:
       return TProgressKey::kHome;
     case ui::kVkLeft:
       return TProgressKey::kLeft;
     case ui::kVkDown:
       return TProgressKey::kDown;
-    case kVkSubtract:
+    case ui::kVkSubtract:
       return TProgressKey::kSubtract;
     case ui::kVkUp:
       return TProgressKey::kUp;
     case ui::kVkRight:
       return TProgressKey::kRight;
-    case kVkAdd:
+    case ui::kVkAdd:
       return TProgressKey::kAdd;
-    case kVkPrior:
+    case ui::kVkPrior:
       return TProgressKey::kPageUp;
-    case kVkNext:
+    case ui::kVkNext:
       return TProgressKey::kPageDown;
     default:
       return TProgressKey::kOther;

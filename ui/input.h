@@ -26,10 +26,16 @@ constexpr std::uint16_t kVkTab = 0x09;
 constexpr std::uint16_t kVkReturn = 0x0D;
 constexpr std::uint16_t kVkEscape = 0x1B;
 constexpr std::uint16_t kVkSpace = 0x20;
+constexpr std::uint16_t kVkPrior = 0x21;
+constexpr std::uint16_t kVkNext = 0x22;
+constexpr std::uint16_t kVkEnd = 0x23;
+constexpr std::uint16_t kVkHome = 0x24;
 constexpr std::uint16_t kVkLeft = 0x25;
 constexpr std::uint16_t kVkUp = 0x26;
 constexpr std::uint16_t kVkRight = 0x27;
 constexpr std::uint16_t kVkDown = 0x28;
+constexpr std::uint16_t kVkAdd = 0x6B;
+constexpr std::uint16_t kVkSubtract = 0x6D;
 
 enum class TInputKind : std::uint8_t {
   PointerMove,

@@ -27,13 +27,6 @@ constexpr TColor32 kThumb = 0xFFE00000;
 constexpr TColor32 kHotThumb = 0xFF00E000;
 constexpr TColor32 kGround = 0xFF808080;
 
-constexpr std::uint16_t kVkPrior = 0x21;
-constexpr std::uint16_t kVkNext = 0x22;
-constexpr std::uint16_t kVkEnd = 0x23;
-constexpr std::uint16_t kVkHome = 0x24;
-constexpr std::uint16_t kVkAdd = 0x6B;
-constexpr std::uint16_t kVkSubtract = 0x6D;
-
 struct ProgressBar : ::testing::Test {
   TSkinPictureSet pictures;
   TSession session;
@@ -342,7 +335,7 @@ TEST_F(ProgressBar, WithTheThumbHiddenClicksAndKeysDoNothing) {
   Release(400, 8);
   EXPECT_FALSE(bar.Focused());
   bar.SetFocus();
-  window.Key(kVkEnd);
+  window.Key(ui::kVkEnd);
   window.Key(ui::kVkRight);
   EXPECT_EQ(bar.Value(), 50);
   EXPECT_EQ(downs, 0);
@@ -441,9 +434,9 @@ TEST_F(ProgressBar, KeysMoveTheValueWithinTheRange) {
   ShowThumb();
   bar.SetFocus();
   const std::vector<std::tuple<std::uint16_t, std::int32_t, std::int32_t>> keys = {
-      {kVkEnd, 50, 100},    {ui::kVkRight, 100, 100}, {ui::kVkUp, 100, 100}, {kVkAdd, 99, 100},
-      {kVkPrior, 100, 100}, {kVkNext, 100, 99},       {kVkHome, 99, 0},      {ui::kVkLeft, 0, 0},
-      {ui::kVkDown, 1, 0},  {kVkSubtract, 3, 2},      {kVkNext, 0, 0},       {kVkPrior, 0, 1},
+      {ui::kVkEnd, 50, 100},    {ui::kVkRight, 100, 100}, {ui::kVkUp, 100, 100}, {ui::kVkAdd, 99, 100},
+      {ui::kVkPrior, 100, 100}, {ui::kVkNext, 100, 99},       {ui::kVkHome, 99, 0},      {ui::kVkLeft, 0, 0},
+      {ui::kVkDown, 1, 0},  {ui::kVkSubtract, 3, 2},      {ui::kVkNext, 0, 0},       {ui::kVkPrior, 0, 1},
       {'A', 40, 40},
   };
   for (const auto& [key, from, to] : keys) {
@@ -479,7 +472,7 @@ TEST_F(ProgressBar, BadValuesNeverCrashOrDrawOutside) {
     Press(bar.ThumbRect().Left, 8);
     Move(bar.Width() / 2, 8);
     Release(bar.Width() / 2, 8);
-    window.Key(kVkEnd);
+    window.Key(ui::kVkEnd);
     Paint();
   }
 }
