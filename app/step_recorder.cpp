@@ -66,15 +66,30 @@ TCommandResult TStepRecorder::Run(TCommandKind kind, const std::wstring& command
 
 TCommandResult TStepRecorder::Attempt(TCommandKind kind, const std::wstring& commandLine,
                                       bool retryBusy, bool& busy) {
-  const std::uint64_t start = FClock.Milliseconds();
-  const TCommandResult result = FProcesses.RunCommand(commandLine, kWaitUntilEnd, kHidden);
-  const std::uint64_t elapsed = FClock.Milliseconds() - start;
-  busy = retryBusy && result.Started && result.Ended && result.ExitCode == kExitInstallerBusy;
-  const TStepOutcome outcome = ClassifyCommand(kind, result);
-  FLog.Line(std::wstring(busy ? L"[busy]    " : OutcomeTag(outcome)) + ResultText(result) + L", " +
-            FormatDuration(elapsed) + L": " + commandLine);
-  if (!busy) Count(outcome);
-  return result;
+  for (int start = 1;; ++start) {
+    const std::uint64_t begin = FClock.Milliseconds();
+    const TCommandResult result = FProcesses.RunCommand(commandLine, kWaitUntilEnd, kHidden);
+    const std::uint64_t elapsed = FClock.Milliseconds() - begin;
+    const bool again = start < kStartAttempts && CouldNotStart(commandLine, result);
+    busy = !again && retryBusy && result.Started && result.Ended &&
+           result.ExitCode == kExitInstallerBusy;
+    const TStepOutcome outcome = ClassifyCommand(kind, result);
+    const std::wstring_view tag = again ? L"[retry]   " : busy ? L"[busy]    " : OutcomeTag(outcome);
+    FLog.Line(std::wstring(tag) + ResultText(result) + L", " + FormatDuration(elapsed) + L": " +
+              commandLine);
+    if (!again) {
+      if (!busy) Count(outcome);
+      return result;
+    }
+    FLog.Line(L"          attempt " + std::to_wstring(start) + L" of " +
+              std::to_wstring(kStartAttempts) + L" could not start the program; next attempt in " +
+              FormatDuration(kStartPauseMilliseconds));
+    if (!PauseUnlessStopping(kStartPauseMilliseconds)) {
+      FLog.Line(L"          no further attempt: the run is stopping");
+      Count(TStepOutcome::Failure);
+      return result;
+    }
+  }
 }
 
 void TStepRecorder::Count(TStepOutcome outcome) {

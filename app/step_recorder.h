@@ -26,6 +26,10 @@ class TStepRecorder final : public IProcesses, public IFileSystem {
   // all, with a pause before each new attempt: some three minutes.
   static constexpr int kBusyAttempts = 7;
   static constexpr std::uint32_t kBusyPauseMilliseconds = 30000;
+  // A command whose program could not be started is tried again after a short pause: under a
+  // heavy load a program start can fail once where the next one succeeds.
+  static constexpr int kStartAttempts = 3;
+  static constexpr std::uint32_t kStartPauseMilliseconds = 1000;
 
   TStepRecorder(IProcesses& processes, IFileSystem& files, IClock& clock, TRunLog& log,
                 std::function<bool()> stopping);

@@ -32,6 +32,12 @@ TStepOutcome ClassifyCommand(TCommandKind kind, const TCommandResult& result) {
   return TStepOutcome::Failure;
 }
 
+bool CouldNotStart(std::wstring_view commandLine, const TCommandResult& result) {
+  if (!result.Started) return true;
+  return result.Ended && result.ExitCode == kExitCommandNotLaunched &&
+         LowerAscii(commandLine).starts_with(L"cmd /c ");
+}
+
 std::wstring_view ExitCodeMeaning(std::uint32_t exitCode) {
   switch (exitCode) {
     case 0:
@@ -48,6 +54,8 @@ std::wstring_view ExitCodeMeaning(std::uint32_t exitCode) {
       return L"another installation is in progress";
     case 1602:
       return L"cancelled";
+    case kExitCommandNotLaunched:
+      return L"command not found";
     case 1603:
       return L"fatal error during installation";
     default:

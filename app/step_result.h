@@ -21,6 +21,8 @@ enum class TCommandKind {
 enum class TStepOutcome { Success, SuccessRestart, Failure };
 
 inline constexpr std::uint32_t kExitInstallerBusy = 1618;
+// cmd's answer when it could not start the program it was given.
+inline constexpr std::uint32_t kExitCommandNotLaunched = 9009;
 
 // The kind of a command the deployment issues, from the program it starts.
 TCommandKind CommandKindOf(std::wstring_view commandLine);
@@ -28,6 +30,9 @@ TCommandKind CommandKindOf(std::wstring_view commandLine);
 // Packages and setup programs follow the Windows Installer conventions; every other command
 // succeeds only at 0. A command that did not start or was not seen to end is a failure.
 TStepOutcome ClassifyCommand(TCommandKind kind, const TCommandResult& result);
+
+// True when the program never ran: the start failed, or cmd could not start it.
+bool CouldNotStart(std::wstring_view commandLine, const TCommandResult& result);
 
 // A short reading of an exit code for the log ("success, restart needed"), empty when unknown.
 std::wstring_view ExitCodeMeaning(std::uint32_t exitCode);

@@ -184,10 +184,53 @@ TEST(InstallReport, CommandThatCannotStartAndFileThatCannotBeCopiedAreFailures) 
   ASSERT_TRUE(f.View.Summary.has_value());
   EXPECT_EQ(f.View.Summary->StepsFailed, 2);
   EXPECT_EQ(f.View.Summary->ExitCode, 1603);
+  EXPECT_EQ(f.CountLines("[retry]   not started (system error 2), 0.000 s: "),
+            static_cast<std::size_t>(TStepRecorder::kStartAttempts - 1));
+  EXPECT_EQ(f.CountLines("could not start the program; next attempt in 1.000 s"),
+            static_cast<std::size_t>(TStepRecorder::kStartAttempts - 1));
   EXPECT_EQ(f.CountLines("[FAILED]  not started (system error 2), 0.000 s: "), 1u);
+  const std::uint32_t paused = std::accumulate(f.Clock.Pauses.begin(), f.Clock.Pauses.end(), 0u);
+  EXPECT_EQ(paused, (TStepRecorder::kStartAttempts - 1) * TStepRecorder::kStartPauseMilliseconds);
   EXPECT_EQ(f.CountLines("[FAILED]  not copied, 0.000 s: C:\\Temp\\Dorvtemp\\VB6\\msvbvm60.dll -> "
                          "C:\\Windows\\System32\\msvbvm60.dll"),
             1u);
+}
+
+TEST(InstallReport, AProgramThatCmdCouldNotStartIsTriedAgain) {
+  const std::wstring registration = L"cmd /c Regsvr32 /s C:\\Windows\\System32\\msvbvm60.dll";
+  const std::wstring rights = L"cmd /c cacls C:\\Windows\\System32\\msvbvm60.dll /e /g Users:r";
+  struct TCase {
+    std::vector<std::uint32_t> Codes;
+    std::int32_t Starts;
+    std::int32_t Failed;
+  };
+  for (const TCase& c : {TCase{{9009, 0}, 2, 0}, TCase{{9009, 9009, 0}, 3, 0},
+                         TCase{{9009}, TStepRecorder::kStartAttempts, 1}}) {
+    TReportFixture f;
+    f.Codes = {{registration, c.Codes}, {rights, c.Codes}};
+    f.Run();
+    EXPECT_EQ(f.CommandsStarting(registration), c.Starts);
+    EXPECT_EQ(f.CommandsStarting(rights), c.Starts);
+    EXPECT_EQ(f.CountLines("[retry]   exit 9009 (command not found), 0.000 s: " +
+                           ToUtf8(registration)),
+              static_cast<std::size_t>(c.Starts - 1));
+    ASSERT_TRUE(f.View.Summary.has_value());
+    EXPECT_EQ(f.View.Summary->StepsFailed, 2 * c.Failed);
+    EXPECT_EQ(f.View.Summary->ExitCode, c.Failed == 0 ? 0 : 1603);
+    TReportFixture once;
+    once.Run();
+    EXPECT_EQ(f.View.Summary->StepsRun, once.View.Summary->StepsRun) << "a step, however tried";
+  }
+}
+
+TEST(InstallReport, ASetupEndingWith9009IsNotTriedAgain) {
+  TReportFixture f;
+  f.Codes = {{k2012Setup, {9009, 0}}};
+  f.Run();
+  EXPECT_EQ(f.CommandsStarting(k2012Setup), 1) << "the program ran: 9009 is its own answer";
+  EXPECT_TRUE(f.Clock.Pauses.empty());
+  ASSERT_TRUE(f.View.Summary.has_value());
+  EXPECT_EQ(f.View.Summary->StepsFailed, 1);
 }
 
 TEST(InstallReport, UnpackingErrorGivesExit1603WithTheReasonInTheLog) {
