@@ -35,15 +35,22 @@ read -r x3 y3 _ _ < <(window_geometry "$id")
 expect_eq "dragging the minimise button moves nothing" "$x2,$y2" "$x3,$y3"
 
 window_click "$id" 554 18  # minimise
-# Without a window manager Wine keeps a minimised window as a small icon of its own.
-if [ -z "$(xdotool search --onlyvisible --name '^Dorv$' 2>/dev/null)" ]; then
-  echo "ok: minimised: no visible window"
-else
+# Without a window manager Wine keeps a minimised window as a small icon of its own. With the
+# install busy beside it the X server may show the change a moment later.
+minimised=
+for _ in $(seq 50); do
+  if [ -z "$(xdotool search --onlyvisible --name '^Dorv$' 2>/dev/null)" ]; then
+    minimised="no visible window"
+    break
+  fi
   read -r mx my mw mh < <(window_geometry "$id")
-  echo "minimised window: $mx,$my ${mw}x$mh"
-  [ "$mx,$my ${mw}x$mh" != "$x3,$y3 600x300" ] && echo "ok: minimised: the window left its place" ||
-    fail "the window is still shown after minimising"
-fi
+  if [ "$mx,$my ${mw}x$mh" != "$x3,$y3 600x300" ]; then
+    minimised="the window left its place for $mx,$my ${mw}x$mh"
+    break
+  fi
+  sleep 0.1
+done
+[ -n "$minimised" ] && echo "ok: minimised: $minimised" || fail "the window is still shown after minimising"
 sleep 3
 # A second copy hands over: the running copy's window comes back, restored.
 timeout 120 wine "$DORV_EXE"
