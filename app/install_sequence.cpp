@@ -284,7 +284,9 @@ void TInstallSequence::EndRun() {
   std::unique_lock lock(FWorkerMutex);
   if (FWorkerRunning) {
     lock.unlock();
-    Cancel();
+    // A run whose termination handler already ran is over: its worker is only signalling its
+    // end, and a cancel request would land in the log after the exit code.
+    if (!FRunFinished) Cancel();
     lock.lock();
     FWorkerEnded.wait(lock, [this] { return !FWorkerRunning; });
   }

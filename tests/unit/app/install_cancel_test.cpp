@@ -33,10 +33,17 @@ const std::wstring kSetup = L"SYSTEM\\Setup";
 class TApplicationUi final : public IUiThread {
  public:
   explicit TApplicationUi(ui::TApplication& application) : FApplication(application) {}
-  bool Queue(std::function<void()> work) override { return FApplication.Queue(std::move(work)); }
+  bool Queue(std::function<void()> work) override {
+    const bool queued = FApplication.Queue(std::move(work));
+    if (AfterQueue) AfterQueue();
+    return queued;
+  }
   bool Synchronize(const std::function<void()>& work) override {
     return FApplication.Synchronize(work);
   }
+
+  // On the queuing thread, once the work is in the queue.
+  std::function<void()> AfterQueue;
 
  private:
   ui::TApplication& FApplication;
@@ -175,6 +182,31 @@ TEST(InstallCancel, UiLoopEndingUnderARunningWorkerHangsNothing) {
   EXPECT_EQ(f.Setup(L"SystemSetupInProgress"), 1);
   EXPECT_FALSE(f.Files.Exists(f.State.UnpackRoot));
   EXPECT_EQ(f.Threaded->ExitCode(), 1602);
+}
+
+// The run ends by itself and the loop ends on its termination handler while the worker has yet
+// to signal its end: the end of the program waits for it and asks nothing of a run that is over.
+TEST(InstallCancel, EndOfAFinishedRunRequestsNoCancel) {
+  TCancelFixture f(L"no step is held");
+  test::TStepGate signalling;
+  // The run's last act removes the engine file; the worker's next queuing is its termination.
+  f.AppUi.AfterQueue = [&] {
+    if (!f.Files.Exists(L"C:\\Windows\\dorvzip.dll")) signalling.Enter();
+  };
+  std::thread releaser([&] {
+    signalling.WaitUntilEntered();
+    // Meanwhile the termination handler ends the loop and the end of the program begins.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    signalling.Release();
+  });
+  f.RunProgram();
+  releaser.join();
+
+  EXPECT_FALSE(f.Threaded->Summary().Cancelled);
+  EXPECT_EQ(f.Threaded->ExitCode(), 0);
+  const std::string log = f.LogFile.Text();
+  EXPECT_EQ(log.find("Cancel requested"), std::string::npos);
+  EXPECT_TRUE(log.ends_with("Exit code: 0\r\n")) << log.substr(log.size() - 200);
 }
 
 // Inside a file deployment the unit is one file: a file already copied still gets its
