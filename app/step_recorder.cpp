@@ -47,13 +47,8 @@ void TStepRecorder::RunInstaller(TCommandKind kind, const std::wstring& commandL
     const bool mayRetry = attempt < kBusyAttempts;
     Attempt(kind, commandLine, mayRetry, busy);
     if (!busy) return;
-    FLog.Line(L"          attempt " + std::to_wstring(attempt) + L" of " +
-              std::to_wstring(kBusyAttempts) + L" found Windows Installer busy; next attempt in " +
-              FormatDuration(kBusyPauseMilliseconds));
-    if (!PauseUnlessStopping(kBusyPauseMilliseconds)) {
-      // The busy attempt is this step's last: it counts as failed.
-      FLog.Line(L"          no further attempt: the run is stopping");
-      Count(TStepOutcome::Failure);
+    if (!AwaitNextAttempt(attempt, kBusyAttempts, L"found Windows Installer busy",
+                          kBusyPauseMilliseconds)) {
       return;
     }
   }
@@ -74,19 +69,17 @@ TCommandResult TStepRecorder::Attempt(TCommandKind kind, const std::wstring& com
     busy = !again && retryBusy && result.Started && result.Ended &&
            result.ExitCode == kExitInstallerBusy;
     const TStepOutcome outcome = ClassifyCommand(kind, result);
-    const std::wstring_view tag = again ? L"[retry]   " : busy ? L"[busy]    " : OutcomeTag(outcome);
+    const std::wstring_view tag = again  ? L"[retry]   "
+                                  : busy ? L"[busy]    "
+                                         : OutcomeTag(outcome);
     FLog.Line(std::wstring(tag) + ResultText(result) + L", " + FormatDuration(elapsed) + L": " +
               commandLine);
     if (!again) {
       if (!busy) Count(outcome);
       return result;
     }
-    FLog.Line(L"          attempt " + std::to_wstring(start) + L" of " +
-              std::to_wstring(kStartAttempts) + L" could not start the program; next attempt in " +
-              FormatDuration(kStartPauseMilliseconds));
-    if (!PauseUnlessStopping(kStartPauseMilliseconds)) {
-      FLog.Line(L"          no further attempt: the run is stopping");
-      Count(TStepOutcome::Failure);
+    if (!AwaitNextAttempt(start, kStartAttempts, L"could not start the program",
+                          kStartPauseMilliseconds)) {
       return result;
     }
   }
@@ -96,6 +89,17 @@ void TStepRecorder::Count(TStepOutcome outcome) {
   ++FTally.StepsRun;
   if (outcome == TStepOutcome::Failure) ++FTally.StepsFailed;
   if (outcome == TStepOutcome::SuccessRestart) FTally.RestartNeeded = true;
+}
+
+bool TStepRecorder::AwaitNextAttempt(int attempt, int attempts, std::wstring_view why,
+                                     std::uint32_t pauseMilliseconds) {
+  FLog.Line(L"          attempt " + std::to_wstring(attempt) + L" of " + std::to_wstring(attempts) +
+            L" " + std::wstring(why) + L"; next attempt in " + FormatDuration(pauseMilliseconds));
+  if (PauseUnlessStopping(pauseMilliseconds)) return true;
+  // The attempt just logged is this step's last: it counts as failed.
+  FLog.Line(L"          no further attempt: the run is stopping");
+  Count(TStepOutcome::Failure);
+  return false;
 }
 
 bool TStepRecorder::PauseUnlessStopping(std::uint32_t milliseconds) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "app/run_log.h"
 #include "app/step_result.h"
@@ -62,6 +63,10 @@ class TStepRecorder final : public IProcesses, public IFileSystem {
   TCommandResult Attempt(TCommandKind kind, const std::wstring& commandLine, bool retryBusy,
                          bool& busy);
   void Count(TStepOutcome outcome);
+  // Logs why another attempt follows and pauses; false, with the step counted as failed, when
+  // the run began stopping meanwhile.
+  bool AwaitNextAttempt(int attempt, int attempts, std::wstring_view why,
+                        std::uint32_t pauseMilliseconds);
   // False when the run began stopping during the pause.
   bool PauseUnlessStopping(std::uint32_t milliseconds);
 

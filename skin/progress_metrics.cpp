@@ -73,7 +73,8 @@ TRect ProgressThumbRect(std::int64_t ThumbX, std::int32_t Offset, std::int32_t B
       left = std::int64_t{BarWidth} - ThumbWidth;
     }
   }
-  return TRect{raster::SaturateToInt32(left), raster::SaturateToInt32(top), raster::SaturateToInt32(right), raster::SaturateToInt32(top + ThumbHeight)};
+  return TRect{raster::SaturateToInt32(left), raster::SaturateToInt32(top),
+               raster::SaturateToInt32(right), raster::SaturateToInt32(top + ThumbHeight)};
 }
 
 std::int32_t ProgressValueAt(std::int32_t X, const TRect& TrackRct, std::int32_t ThumbCenterOffsetX,

@@ -211,9 +211,9 @@ TEST(InstallReport, AProgramThatCmdCouldNotStartIsTriedAgain) {
     f.Run();
     EXPECT_EQ(f.CommandsStarting(registration), c.Starts);
     EXPECT_EQ(f.CommandsStarting(rights), c.Starts);
-    EXPECT_EQ(f.CountLines("[retry]   exit 9009 (command not found), 0.000 s: " +
-                           ToUtf8(registration)),
-              static_cast<std::size_t>(c.Starts - 1));
+    EXPECT_EQ(
+        f.CountLines("[retry]   exit 9009 (command not found), 0.000 s: " + ToUtf8(registration)),
+        static_cast<std::size_t>(c.Starts - 1));
     ASSERT_TRUE(f.View.Summary.has_value());
     EXPECT_EQ(f.View.Summary->StepsFailed, 2 * c.Failed);
     EXPECT_EQ(f.View.Summary->ExitCode, c.Failed == 0 ? 0 : 1603);

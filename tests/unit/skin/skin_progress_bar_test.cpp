@@ -434,9 +434,10 @@ TEST_F(ProgressBar, KeysMoveTheValueWithinTheRange) {
   ShowThumb();
   bar.SetFocus();
   const std::vector<std::tuple<std::uint16_t, std::int32_t, std::int32_t>> keys = {
-      {ui::kVkEnd, 50, 100},    {ui::kVkRight, 100, 100}, {ui::kVkUp, 100, 100}, {ui::kVkAdd, 99, 100},
-      {ui::kVkPrior, 100, 100}, {ui::kVkNext, 100, 99},       {ui::kVkHome, 99, 0},      {ui::kVkLeft, 0, 0},
-      {ui::kVkDown, 1, 0},  {ui::kVkSubtract, 3, 2},      {ui::kVkNext, 0, 0},       {ui::kVkPrior, 0, 1},
+      {ui::kVkEnd, 50, 100},   {ui::kVkRight, 100, 100}, {ui::kVkUp, 100, 100},
+      {ui::kVkAdd, 99, 100},   {ui::kVkPrior, 100, 100}, {ui::kVkNext, 100, 99},
+      {ui::kVkHome, 99, 0},    {ui::kVkLeft, 0, 0},      {ui::kVkDown, 1, 0},
+      {ui::kVkSubtract, 3, 2}, {ui::kVkNext, 0, 0},      {ui::kVkPrior, 0, 1},
       {'A', 40, 40},
   };
   for (const auto& [key, from, to] : keys) {
