@@ -32,6 +32,10 @@ struct TRect {
   constexpr std::int32_t Width() const { return SaturateToInt32(WideWidth()); }
   constexpr std::int32_t Height() const { return SaturateToInt32(WideHeight()); }
   constexpr bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+  // Right and bottom edges are outside.
+  constexpr bool Contains(std::int32_t x, std::int32_t y) const {
+    return x >= Left && x < Right && y >= Top && y < Bottom;
+  }
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 

@@ -15,15 +15,6 @@ namespace {
 
 constexpr std::int64_t kFarAway = std::int64_t{1} << 20;
 
-std::int32_t Saturate(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-bool Contains(const TRect& r, std::int32_t x, std::int32_t y) {
-  return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
-}
-
 void NotifyFocus(ui::TWinControl& Window, ui::TWinControl* Focused) {
   for (ui::TControl* child : std::vector<ui::TControl*>(Window.Controls())) {
     child->FocusChanged(Focused);
@@ -160,7 +151,7 @@ void TMlSkinCustomButton::LeftPress(std::int32_t X, std::int32_t Y) {
   bool openMenu = false;
   if (FMouseInDropdownMenuRect) {
     openMenu = true;
-  } else if (Contains(FDropdownMenuRect, X, Y) || FSkipNextClick) {
+  } else if (FDropdownMenuRect.Contains(X, Y) || FSkipNextClick) {
     FSkipNextClick = false;
     return;
   } else {
@@ -194,7 +185,7 @@ void TMlSkinCustomButton::PopupDropdownMenu() {
     y += form->Top();
   }
   const std::weak_ptr<bool> alive = FAlive;
-  menu->Popup(Saturate(x), Saturate(y));
+  menu->Popup(raster::SaturateToInt32(x), raster::SaturateToInt32(y));
   if (alive.expired()) return;
   FSkipNextClick = true;
   SetDown(false);
@@ -234,7 +225,7 @@ void TMlSkinCustomButton::MouseUp(ui::TMouseButton Button, ui::TShiftState Shift
 void TMlSkinCustomButton::MouseMove(ui::TShiftState Shift, std::int32_t X, std::int32_t Y) {
   TMlSkinCustomControl::MouseMove(Shift, X, Y);
   if (FIgnoreMouse || DropdownMenu() == nullptr) return;
-  const bool inArea = Contains(FDropdownMenuRect, X, Y);
+  const bool inArea = FDropdownMenuRect.Contains(X, Y);
   if (inArea == FMouseInDropdownMenuRect) return;
   FMouseInDropdownMenuRect = inArea;
   // The arrow's look lives in the buffer: rebuild it, not only copy it again.

@@ -42,10 +42,6 @@ TProgressKey KeyOf(std::uint16_t Key) {
   }
 }
 
-bool PointIn(const TRect& R, std::int32_t X, std::int32_t Y) {
-  return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom;
-}
-
 const TMlSkinImage* Picture(const TMlResID& Name) {
   return SkinResManager().GetImageByName(Name);
 }
@@ -172,12 +168,12 @@ void TMlSkinProgressBar::MouseDown(ui::TMouseButton Button, ui::TShiftState Shif
   TMlSkinCustomControl::MouseDown(Button, Shift, X, Y);
   if (CanFocus()) SetFocus();
   if (Button == ui::TMouseButton::mbLeft) {
-    if (PointIn(FThumbRct, X, Y)) {
+    if (FThumbRct.Contains(X, Y)) {
       if (FPaging) EndPaging();
       FSliding = true;
       FThumbCenterOffsetX = X - FThumbRct.Left - FThumbWidth / 2;
       FThumbCenterOffsetY = Y - FThumbRct.Top - FThumbHeight / 2;
-    } else if (PointIn(FTrackRct, X, Y)) {
+    } else if (FTrackRct.Contains(X, Y)) {
       FRepeatTimer.Start();
       FLastX = X;
       FLastY = Y;

@@ -21,10 +21,6 @@ constexpr std::array<const wchar_t*, TMlSkinScrollBar::kPictureCount> kPictureSu
     L"arrowright_down",   L"arrowright_highlight", L"arrowup_down",     L"arrowup_highlight",
 };
 
-bool PointIn(const TRect& R, std::int32_t X, std::int32_t Y) {
-  return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom;
-}
-
 }  // namespace
 
 TMlSkinScrollBar::TMlSkinScrollBar() {
@@ -183,7 +179,7 @@ void TMlSkinScrollBar::DrawSkin(raster::TBitmap32& Target) {
 
 std::int32_t TMlSkinScrollBar::PartAt(std::int32_t X, std::int32_t Y) const {
   for (std::int32_t part = 0; part < 3; ++part) {
-    if (!PointIn(FLayout.Parts[part], X, Y)) continue;
+    if (!FLayout.Parts[part].Contains(X, Y)) continue;
     if (FCaptureButton >= 0 && part != FCaptureButton) return -1;
     return part;
   }

@@ -27,10 +27,6 @@ std::uint8_t ButtonBit(TMouseButton button) {
   return static_cast<std::uint8_t>(1u << static_cast<unsigned>(button));
 }
 
-bool Contains(const TRect& r, TPoint p) {
-  return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
-}
-
 void AddTabOrder(const TWinControl& window, std::vector<TWinControl*>& list) {
   for (TWinControl* child : window.TabList()) {
     list.push_back(child);
@@ -138,14 +134,14 @@ void TForm::PaintTree(TWinControl& Window, TPoint Origin, const TRect& Clip) {
 }
 
 TControl* TForm::ControlAtPoint(TPoint Point) {
-  if (!Contains(ClientRect(), Point)) return nullptr;
+  if (!ClientRect().Contains(Point.X, Point.Y)) return nullptr;
   TWinControl* window = this;
   TPoint local = Point;
   for (;;) {
     TControl* found = nullptr;
     const auto& controls = window->Controls();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-      if ((*it)->Visible() && Contains((*it)->BoundsRect(), local)) {
+      if ((*it)->Visible() && (*it)->BoundsRect().Contains(local.X, local.Y)) {
         found = *it;
         break;
       }
@@ -281,7 +277,7 @@ void TForm::PointerUp(const TInputEvent& Event) {
   std::weak_ptr<TControl*> alive = target->FSelf;
   if (Event.Button == TMouseButton::mbLeft && target->FClicked) {
     target->FClicked = false;
-    if (Contains(target->ClientRect(), local)) target->Click();
+    if (target->ClientRect().Contains(local.X, local.Y)) target->Click();
   }
   if (!alive.expired()) target->MouseUp(Event.Button, Event.Shift, local.X, local.Y);
   UpdateHot(Event.Point);

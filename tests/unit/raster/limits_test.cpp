@@ -19,6 +19,28 @@
 namespace dorv::raster {
 namespace {
 
+TEST(RasterLimits, PointInRectangleExcludesRightAndBottomEdges) {
+  struct TCase {
+    TRect R;
+    std::int32_t X, Y;
+    bool Inside;
+  };
+  const TCase cases[] = {
+      {{3, 4, 10, 20}, 3, 4, true},
+      {{3, 4, 10, 20}, 9, 19, true},
+      {{3, 4, 10, 20}, 10, 19, false},
+      {{3, 4, 10, 20}, 9, 20, false},
+      {{3, 4, 10, 20}, 2, 4, false},
+      {{3, 4, 10, 20}, 3, 3, false},
+      {{5, 5, 5, 9}, 5, 6, false},
+      {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, INT_MIN, -1, true},
+      {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, INT_MAX, 0, false},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(c.R.Contains(c.X, c.Y), c.Inside) << c.X << "," << c.Y;
+  }
+}
+
 #if defined(DORV_HAS_INT128)
 using testing::CutDestination;
 #endif

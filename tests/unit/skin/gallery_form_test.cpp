@@ -25,10 +25,6 @@ using ui::test::TSession;
 
 const std::wstring kBackground = L"" DORV_RESOURCES_DIR "/window/background.png";
 
-bool Inside(const TRect& R, std::int32_t X, std::int32_t Y) {
-  return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom;
-}
-
 class GalleryForm : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -133,7 +129,7 @@ TEST_F(GalleryForm, StatesChangeOnlyTheirParts) {
     for (const raster::TPoint p : changed) {
       bool inPart = false;
       for (const std::int32_t part : c.Parts) {
-        const bool in = Inside(layout.Parts[part], p.X, p.Y);
+        const bool in = layout.Parts[part].Contains(p.X, p.Y);
         perPart[static_cast<std::size_t>(part)] += in ? 1 : 0;
         inPart |= in;
       }
@@ -155,7 +151,7 @@ TEST_F(GalleryForm, StatesChangeOnlyTheirParts) {
   const TRect normal = Plain.Bars[4].ThumbRect();
   EXPECT_NE(hot, normal) << "the hot picture is smaller";
   for (const raster::TPoint p : thumb)
-    ASSERT_TRUE(Inside(hot, p.X, p.Y) || Inside(normal, p.X, p.Y)) << p.X << "," << p.Y;
+    ASSERT_TRUE(hot.Contains(p.X, p.Y) || normal.Contains(p.X, p.Y)) << p.X << "," << p.Y;
 }
 
 TEST_F(GalleryForm, ProgressFillsEndWhereTheirWidthsSay) {

@@ -26,12 +26,6 @@ namespace {
 using raster::TColor32;
 using raster::TRect;
 
-bool InAny(const std::vector<TRect>& Areas, std::int32_t X, std::int32_t Y) {
-  for (const TRect& r : Areas)
-    if (X >= r.Left && X < r.Right && Y >= r.Top && Y < r.Bottom) return true;
-  return false;
-}
-
 // The built-in pictures, kept in bitmaps of the backend installed at the time: the platform block
 // copies of the stretched pictures need the platform's bitmaps on the Win32 form.
 void LoadSkin() {
@@ -101,7 +95,7 @@ TEST(GalleryWindowWin, CaptureMatchesTheHeadlessGalleryOutsideText) {
     for (std::int32_t x = 0; x < 600; ++x) {
       const auto at = static_cast<std::size_t>(y * 600 + x);
       const bool same = shown[at] == headless.Pixels[at];
-      if (InAny(text, x, y)) {
+      if (dorv::test::InAny(text, x, y)) {
         ++masked;
         textDiffering += same ? 0 : 1;
       } else if (!same) {

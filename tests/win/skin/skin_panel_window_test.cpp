@@ -28,12 +28,6 @@ using raster::TColor32;
 using raster::TRect;
 using testing::TPanelGallery;
 
-bool InAny(const std::vector<TRect>& areas, std::int32_t x, std::int32_t y) {
-  for (const TRect& r : areas)
-    if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) return true;
-  return false;
-}
-
 TEST(SkinPanelWindow, RealWindowMatchesTheHeadlessPictureOutsideCaptions) {
   raster::TBitmap32 headless;
   std::vector<TRect> captions;
@@ -77,7 +71,7 @@ TEST(SkinPanelWindow, RealWindowMatchesTheHeadlessPictureOutsideCaptions) {
       for (std::int32_t x = 0; x < 600; ++x) {
         const TColor32 real = capture.Pixel(x, y) & 0xFFFFFFu;
         const TColor32 expected = headless.Pixel(x, y) & 0xFFFFFFu;
-        if (InAny(captions, x, y)) {
+        if (dorv::test::InAny(captions, x, y)) {
           textDiffers += real != expected;
           continue;
         }

@@ -3,6 +3,7 @@
 // and reading a window's pixels back as the screen shows them.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -71,6 +72,12 @@ inline std::int32_t DifferingPixels(const std::vector<raster::TColor32>& Shown,
           (Picture.Pixel(x, y) & 0x00FFFFFFu))
         ++differing;
   return differing;
+}
+
+// Whether X,Y lies in one of the areas a comparison leaves out (text drawn by the platform).
+inline bool InAny(const std::vector<raster::TRect>& Areas, std::int32_t X, std::int32_t Y) {
+  return std::any_of(Areas.begin(), Areas.end(),
+                     [&](const raster::TRect& r) { return r.Contains(X, Y); });
 }
 
 // A capture of Width x Height pixels as a PNG file.
