@@ -157,10 +157,11 @@ dated_log() {  # dated_log 'C:\folder'
   find "$(unix_path "$1")" -maxdepth 1 -name 'Dorv-????????-??????.log' | head -2
 }
 
-# Every step of the log succeeded with exit 0 and the summary counts them.
+# Every step of the log succeeded with exit 0 and the summary counts them. A "[retry]" line is
+# an earlier attempt of the step on the next line, not a step of its own.
 check_log_all_ok() {  # check_log_all_ok TEXT
   local steps ok
-  steps=$(log_count "$1" '^\[')
+  steps=$(log_count "$1" '^\[([^r]|restart)')
   ok=$(log_count "$1" '^\[ok\]      (exit 0 \(success\)|copied), ')
   [ "$steps" -gt 0 ] || fail "no steps in the log"
   expect_eq "steps in the log ok with exit 0 (of $steps)" "$steps" "$ok"
